@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+namespace kippamoo::platform {
+class EffectPlayer;
+class MessageLoop;
+class RandomGenerator;
+class SequencerDevice;
+} // namespace kippamoo::platform
+
+namespace kippamoo::boards {
+class TAnimalForm;
+}
+
+namespace kippamoo::app {
+
+class TMainForm;
+
+// The program's windows and the services they share. Every window is made
+// once, hidden, in a fixed order, the main menu first, and lives until the end.
+class Program {
+public:
+    struct Services {
+        platform::MessageLoop& loop;
+        platform::RandomGenerator& random;
+        platform::EffectPlayer& effects;
+        std::unique_ptr<platform::SequencerDevice> musicDevice;
+    };
+
+    explicit Program(Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main menu; the event loop then runs the program until it is closed.
+    void start();
+
+    TMainForm& mainForm() { return *m_mainForm; }
+    boards::TAnimalForm& animalForm() { return *m_animalForm; }
+
+    // The windows in the order they were made.
+    QList<QWidget*> windowsInCreationOrder() const;
+
+private:
+    std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<boards::TAnimalForm> m_animalForm;
+};
+
+// The program entry: builds the application and its windows, runs the event
+// loop and returns the exit code.
+int runKippamoo(int& argc, char** argv);
+
+} // namespace kippamoo::app

@@ -1,0 +1,258 @@
+#include "memoryMatchu.h"
+
+#include "MenuControls.h"
+
+#include "BoardForm.h"
+
+#include "platform/DisplayMode.h"
+#include "platform/EffectPlayer.h"
+#include "platform/FlatButton.h"
+#include "platform/Fonts.h"
+#include "platform/MediaPlayer.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomGenerator.h"
+#include "platform/WebLink.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace kippamoo::app {
+namespace {
+
+const QColor cream(255, 251, 240);
+constexpr int GameFontPixels = 21;
+
+struct GameButtonLook {
+    const char* caption;
+    QColor colour;
+    const char* preview;
+};
+
+// The game buttons from top to bottom, 40 pixels apart.
+const std::array<GameButtonLook, TMainForm::GameButtonCount> gameButtonLooks{{
+    {"Pictures", QColor(199, 255, 196), "pairs"},
+    {"Picture - Words", QColor(255, 196, 196), "Pairs2"},
+    {"Shapes", QColor(255, 106, 181), "shapes"},
+    {"Numbers", QColor(255, 128, 255), "numbers"},
+    {"Letters 'A'", QColor(128, 128, 255), "upletters"},
+    {"Letters 'a'", QColor(255, 255, 255), "loletters"},
+    {"Letters 'A - a'", QColor(196, 255, 255), "uplo"},
+    {"Colours", QColor(242, 230, 255), "TheColours"},
+    {"Music", cream, "TheMusic"},
+    {"Funny Faces", QColor(255, 157, 206), "TheFaces"},
+}};
+constexpr QPoint FirstGameButton{384, 4};
+constexpr QSize GameButtonSize{201, 33};
+constexpr int GameButtonStep = 40;
+
+const QString menuPictures = QStringLiteral("TMAINFORM");
+
+platform::FlatButton* makeButton(const QString& caption, const QColor& colour, const QRect& geometry,
+                                 QWidget* parent)
+{
+    auto* button = new platform::FlatButton(caption, parent);
+    button->setFont(platform::fonts::game(GameFontPixels, true));
+    button->setTextColour(colour);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TMainForm::TMainForm(platform::EffectPlayer& effects, std::unique_ptr<platform::SequencerDevice> musicDevice,
+                     platform::RandomGenerator& random)
+    : m_effects(effects), m_random(random)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    MediaPlayer1 = new platform::MediaPlayer(std::move(musicDevice), this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+void TMainForm::FormCreate()
+{
+    const QSize screen = platform::screenSize();
+    SavedWidth = screen.width();
+    SavedHeight = screen.height();
+    SavedBitsPerPixel = platform::ScreenBitsPerPixel();
+    // Qt paints every widget through an off-screen buffer already, so the
+    // background never flickers when the preview changes.
+    SoundOn = true;
+    m_random.reseedFromClock();
+    Tunes = {QStringLiteral("SUZ"),     QStringLiteral("BRN"),     QStringLiteral("FLYIN"),
+             QStringLiteral("WEASEL"),  QStringLiteral("SKIPLOO"), QStringLiteral("TWINKLE"),
+             QStringLiteral("MOUNTAIN"), QStringLiteral("OLDMAN")};
+    platform::SetDisplayMode(800, 600, 32);
+
+    setWindowTitle(QStringLiteral("Kippamoo"));
+    setFont(platform::fonts::dialog(11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, cream);
+    setPalette(background);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setMinimumSize(ClientSize);
+    resize(ClientSize);
+    m_background = platform::Picture::fromResource(menuPictures, QStringLiteral("rockroll"));
+    buildControls();
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        move(primary->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::buildControls()
+{
+    m_preview = new PreviewImage(this);
+    m_preview->setObjectName(QStringLiteral("Image1"));
+    m_preview->setGeometry(8, 116, 350, 262);
+
+    m_link = new PressableLabel(QString(14, QLatin1Char(' ')), this);
+    m_link->setObjectName(QStringLiteral("Label2"));
+    m_link->setGeometry(44, 8, 273, 42);
+    QFont linkFont = platform::fonts::dialog(37, true);
+    linkFont.setItalic(true);
+    m_link->setFont(linkFont);
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setToolTip(QStringLiteral("Visit Website"));
+    m_link->setAttribute(Qt::WA_NoMousePropagation);
+    connect(static_cast<PressableLabel*>(m_link), &PressableLabel::pressed, this, &TMainForm::Label2MouseDown);
+
+    m_bevel = new LeftLineBevel(this);
+    m_bevel->setObjectName(QStringLiteral("Bevel1"));
+    m_bevel->setGeometry(372, 8, 5, 433);
+    m_bevel->setAttribute(Qt::WA_NoMousePropagation);
+
+    for (int index = 0; index < GameButtonCount; ++index) {
+        const GameButtonLook& look = gameButtonLooks[index];
+        const QRect geometry(FirstGameButton + QPoint(0, index * GameButtonStep), GameButtonSize);
+        auto* button = makeButton(QString::fromLatin1(look.caption), look.colour, geometry, this);
+        m_gameButtons[index].button = button;
+        m_gameButtons[index].previewName = QString::fromLatin1(look.preview);
+        connect(button, &QAbstractButton::clicked, this, [this, index] { GameButtonClick(index); });
+        connect(button, &platform::FlatButton::mouseMoved, this, [this, index] { GameButtonMouseMove(index); });
+    }
+    // The component names of the game buttons, top to bottom ("Close" is SpeedButton8).
+    const std::array<int, GameButtonCount> buttonNumbers{1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+    for (int index = 0; index < GameButtonCount; ++index)
+        m_gameButtons[index].button->setObjectName(QStringLiteral("SpeedButton%1").arg(buttonNumbers[index]));
+
+    m_optionsButton = makeButton(QStringLiteral("Options"), Qt::white, QRect(384, 408, 101, 37), this);
+    m_optionsButton->setObjectName(QStringLiteral("SpeedButton12"));
+    connect(m_optionsButton, &QAbstractButton::clicked, this, &TMainForm::SpeedButton12Click);
+
+    m_closeButton = makeButton(QStringLiteral("Close"), Qt::white, QRect(496, 408, 89, 37), this);
+    m_closeButton->setObjectName(QStringLiteral("SpeedButton8"));
+    m_closeButton->setGlyph(platform::Picture::fromResource(menuPictures, QStringLiteral("CloseGlyph")));
+    connect(m_closeButton, &QAbstractButton::clicked, this, &TMainForm::SpeedButton8Click);
+}
+
+void TMainForm::setBoard(int gameButton, boards::BoardForm* board)
+{
+    m_gameButtons.at(gameButton).board = board;
+}
+
+void TMainForm::PlayEffect(const QString& name)
+{
+    m_effects.play(name);
+}
+
+void TMainForm::stopMusic()
+{
+    MediaPlayer1->stop();
+}
+
+void TMainForm::FormShow()
+{
+    CountdownSeconds = selectedCountdownEntry().toInt();
+    CountdownOn = true;
+}
+
+QString TMainForm::selectedCountdownEntry() const
+{
+    // The options dialog's initial choice of countdown length.
+    return QStringLiteral("30");
+}
+
+void TMainForm::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    MediaPlayer1->close();
+    platform::SetDisplayMode(SavedWidth, SavedHeight, SavedBitsPerPixel);
+}
+
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_background.draw(painter, QRectF(QPointF(0, 0), QSizeF(m_background.naturalSize())));
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    FormMouseMove();
+}
+
+void TMainForm::FormMouseMove()
+{
+    m_preview->clear();
+}
+
+void TMainForm::GameButtonClick(int gameButton)
+{
+    if (boards::BoardForm* board = m_gameButtons.at(gameButton).board)
+        board->ShowModal();
+}
+
+void TMainForm::GameButtonMouseMove(int gameButton)
+{
+    m_preview->setPicture(previewPicture(gameButton));
+}
+
+const platform::Picture& TMainForm::previewPicture(int gameButton)
+{
+    GameButton& button = m_gameButtons.at(gameButton);
+    if (!button.preview) // decoded when first wanted, which keeps the start quick
+        button.preview = platform::Picture::fromResource(menuPictures, button.previewName);
+    return *button.preview;
+}
+
+void TMainForm::SpeedButton8Click()
+{
+    close();
+}
+
+void TMainForm::SpeedButton12Click()
+{
+}
+
+void TMainForm::Label2MouseDown()
+{
+    if (!platform::openWebAddress(QUrl(WebSiteAddress)))
+        platform::messageBoxes().showError(QStringLiteral("Error"), QStringLiteral("Failed to access website"));
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closing the main window ends the program, whatever other windows exist.
+    QCoreApplication::quit();
+}
+
+} // namespace kippamoo::app

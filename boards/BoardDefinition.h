@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/BoardRules.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace kippamoo::boards {
+
+// Everything that sets one board apart from the others.
+struct BoardDefinition {
+    QString className;     // the window class, also its object name
+    QString resourceName;  // the resource group that holds its pictures
+    QString title;         // shown in the title bar
+    QString windowText;    // the window's own caption
+    QColor windowColour;
+    QColor textColour;     // title, Play button and status line
+    int cardSize = 126;    // side of the square cards
+    int scoreLabelLeft = 0;
+    QStringList faceNames; // the picture shown for each face value
+    BoardRules rules;
+};
+
+} // namespace kippamoo::boards

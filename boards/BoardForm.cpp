@@ -1,0 +1,229 @@
+#include "BoardForm.h"
+
+#include "CardWidget.h"
+
+#include "platform/FlatButton.h"
+#include "platform/Fonts.h"
+#include "platform/ScaledStage.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kippamoo::boards {
+namespace {
+
+constexpr int TitleBarHeight = 49;
+constexpr int StatusBarHeight = 41;
+constexpr int TitleFontPixels = 27;
+constexpr int StatusFontPixels = 24;
+constexpr int CloseFontPixels = 32;
+constexpr QRect PlayButtonRect{0, 0, 69, 49};
+constexpr int CloseButtonSide = 49;
+constexpr int CloseButtonRightGap = 2;
+constexpr int ScoreLabelTop = 4;
+constexpr QSize ScoreLabelSize{797, 33};
+constexpr int GridLeft = 15;
+constexpr int GridTop = 50;
+constexpr int ColumnStep = 129;
+constexpr int RowStep = 127;
+
+void paintBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_definition(definition),
+      m_engine(definition.rules, context.host, context.loop, context.random),
+      m_cover(platform::Picture::fromResource(definition.resourceName, QStringLiteral("Cover"))),
+      m_faces(static_cast<size_t>(definition.faceNames.size()))
+{
+    setObjectName(definition.className);
+    setWindowTitle(definition.windowText);
+    setModal(true);
+    paintBackground(this, definition.windowColour);
+
+    m_stage = new platform::ScaledStage(LayoutSize, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stage);
+
+    FormCreate();
+}
+
+BoardForm::~BoardForm() = default;
+
+void BoardForm::FormCreate()
+{
+    buildCards();
+    buildTitleBar();
+    buildStatusBar();
+    connect(m_stage, &platform::ScaledStage::scaleChanged, this, [this](qreal scale) {
+        for (CardWidget* card : m_cards)
+            card->setScale(scale);
+    });
+    connect(&m_engine, &BoardEngine::cardChanged, this, &BoardForm::showCard);
+    connect(&m_engine, &BoardEngine::statusChanged, m_scoreLabel, &QLabel::setText);
+    connect(&m_engine, &BoardEngine::playEnabledChanged, m_playButton, &QWidget::setEnabled);
+    connect(&m_engine, &BoardEngine::pressFinished, this, &BoardForm::closeWhenPressIsOver);
+    m_engine.FormCreate();
+    m_playButton->setEnabled(m_engine.playEnabled());
+}
+
+void BoardForm::buildCards()
+{
+    const int side = m_definition.cardSize;
+    for (int row = 0; row < CardRows; ++row) {
+        for (int column = 0; column < CardColumns; ++column) {
+            const int index = row * CardColumns + column;
+            auto* card = new CardWidget(index, m_stage);
+            card->setObjectName(QStringLiteral("Card%1").arg(index));
+            card->setPicture(m_cover);
+            m_stage->place(card, QRect(column * ColumnStep + GridLeft, row * RowStep + GridTop, side, side));
+            connect(card, &CardWidget::pressed, &m_engine, &BoardEngine::CoverMouseDown);
+            m_cards[index] = card;
+        }
+    }
+}
+
+void BoardForm::buildTitleBar()
+{
+    const QFont titleFont = platform::fonts::game(TitleFontPixels);
+    m_titleBar = new QLabel(m_definition.title, m_stage);
+    m_titleBar->setObjectName(QStringLiteral("Panel1"));
+    m_titleBar->setAlignment(Qt::AlignCenter);
+    m_titleBar->setFont(titleFont);
+    paintBackground(m_titleBar, m_definition.windowColour);
+    setTextColour(m_titleBar, m_definition.textColour);
+    m_stage->place(m_titleBar, QRect(0, 0, LayoutSize.width(), TitleBarHeight), TitleFontPixels);
+
+    m_playButton = new platform::FlatButton(QStringLiteral("Play"), m_titleBar);
+    m_playButton->setObjectName(QStringLiteral("PlayBtn"));
+    m_playButton->setFont(titleFont);
+    m_playButton->setTextColour(m_definition.textColour);
+    m_stage->place(m_playButton, PlayButtonRect, TitleFontPixels);
+    connect(m_playButton, &QAbstractButton::clicked, &m_engine, &BoardEngine::PlayBtnClick);
+
+    m_closeButton = new platform::CloseCrossButton(m_titleBar);
+    m_closeButton->setObjectName(QStringLiteral("SpeedButton2"));
+    m_stage->place(m_closeButton,
+                   QRect(LayoutSize.width() - CloseButtonRightGap - CloseButtonSide, 0, CloseButtonSide,
+                         CloseButtonSide),
+                   CloseFontPixels);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &BoardForm::SpeedButton2Click);
+    m_titleBar->raise(); // the bars lie over the cards' edges
+}
+
+void BoardForm::buildStatusBar()
+{
+    m_statusBar = new QWidget(m_stage);
+    m_statusBar->setObjectName(QStringLiteral("Panel2"));
+    paintBackground(m_statusBar, m_definition.windowColour);
+    const QRect barRect(0, LayoutSize.height() - StatusBarHeight, LayoutSize.width(), StatusBarHeight);
+    m_stage->place(m_statusBar, barRect);
+
+    m_scoreLabel = new QLabel(m_statusBar);
+    m_scoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
+    m_scoreLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scoreLabel->setFont(platform::fonts::game(StatusFontPixels));
+    setTextColour(m_scoreLabel, m_definition.textColour);
+    m_stage->place(m_scoreLabel,
+                   QRect(QPoint(m_definition.scoreLabelLeft, barRect.top() + ScoreLabelTop), ScoreLabelSize),
+                   StatusFontPixels);
+    m_statusBar->raise();
+}
+
+platform::FlatButton* BoardForm::closeButton() const
+{
+    return m_closeButton;
+}
+
+const platform::Picture& BoardForm::facePicture(int faceValue)
+{
+    auto& face = m_faces.at(static_cast<size_t>(faceValue));
+    if (!face) // faces are decoded when first turned up, which keeps the start quick
+        face = platform::Picture::fromResource(m_definition.resourceName,
+                                               m_definition.faceNames.at(faceValue));
+    return *face;
+}
+
+void BoardForm::showCard(int index)
+{
+    const Card& card = m_engine.state().Cards[index];
+    m_cards[index]->setPicture(card.isFaceDown() ? m_cover : facePicture(card.faceValue()));
+}
+
+int BoardForm::ShowModal()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    return exec();
+}
+
+void BoardForm::SpeedButton2Click()
+{
+    close();
+}
+
+void BoardForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        m_engine.FormShow();
+}
+
+void BoardForm::closeEvent(QCloseEvent* event)
+{
+    // A close asked for during a try's pause takes effect once the try is played out.
+    if (m_engine.pressUnderWay()) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void BoardForm::closeWhenPressIsOver()
+{
+    if (m_closeRequested) {
+        m_closeRequested = false;
+        close();
+    }
+}
+
+void BoardForm::done(int result)
+{
+    if (isVisible())
+        m_engine.FormClose();
+    QDialog::done(result);
+}
+
+void BoardForm::keyPressEvent(QKeyEvent* event)
+{
+    // Only the close cross leaves a board: a child pressing Escape stays in the game.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace kippamoo::boards

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "BoardDefinition.h"
+#include "engine/BoardEngine.h"
+
+#include "platform/Picture.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QLabel;
+
+namespace kippamoo::platform {
+class CloseCrossButton;
+class FlatButton;
+class ScaledStage;
+} // namespace kippamoo::platform
+
+namespace kippamoo::boards {
+
+class CardWidget;
+
+// What every board window is made with.
+struct BoardContext {
+    GameHost& host;
+    platform::MessageLoop& loop;
+    platform::RandomGenerator& random;
+};
+
+// A board window: the title bar with Play and the close cross, the 4 x 6 grid
+// of cards and the status line, laid out for 800 x 600 and scaled to fill the
+// screen. The game itself is played by its BoardEngine.
+class BoardForm : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr QSize LayoutSize{800, 600};
+
+    BoardForm(const BoardDefinition& definition, const BoardContext& context, QWidget* parent = nullptr);
+    ~BoardForm() override;
+
+    const BoardDefinition& definition() const { return m_definition; }
+    BoardEngine& engine() { return m_engine; }
+    const BoardEngine& engine() const { return m_engine; }
+
+    // Shows the board over the whole screen and returns when its close button closes it.
+    int ShowModal();
+
+    // The close button: the board closes, once a press under way has been played out.
+    void SpeedButton2Click();
+
+    // The widgets, for tests and for the menu's previews.
+    CardWidget* card(int index) const { return m_cards[index]; }
+    platform::FlatButton* PlayBtn() const { return m_playButton; }
+    platform::FlatButton* closeButton() const;
+    QLabel* ScoreLabel() const { return m_scoreLabel; }
+    QLabel* titleBar() const { return m_titleBar; }
+    QWidget* statusBar() const { return m_statusBar; }
+    platform::ScaledStage* stage() const { return m_stage; }
+
+    // The picture a card shows for a face value, and the card back.
+    const platform::Picture& facePicture(int faceValue);
+    const platform::Picture& Cover() const { return m_cover; }
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildTitleBar();
+    void buildStatusBar();
+    void buildCards();
+    void showCard(int index);
+    void closeWhenPressIsOver();
+
+    BoardDefinition m_definition;
+    BoardEngine m_engine;
+    platform::Picture m_cover;
+    std::vector<std::optional<platform::Picture>> m_faces;
+
+    platform::ScaledStage* m_stage = nullptr;
+    QLabel* m_titleBar = nullptr;       // Panel1
+    QWidget* m_statusBar = nullptr;     // Panel2
+    QLabel* m_scoreLabel = nullptr;
+    platform::FlatButton* m_playButton = nullptr;
+    platform::CloseCrossButton* m_closeButton = nullptr;
+    std::array<CardWidget*, CardCount> m_cards{};
+    bool m_closeRequested = false;
+};
+
+} // namespace kippamoo::boards

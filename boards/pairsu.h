@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardForm.h"
+
+namespace kippamoo::boards {
+
+// "Picture Pairs": ten cartoon animals, two cards of the same animal make a pair.
+class TAnimalForm final : public BoardForm {
+    Q_OBJECT
+
+public:
+    explicit TAnimalForm(const BoardContext& context, QWidget* parent = nullptr);
+
+    static BoardDefinition definition();
+};
+
+} // namespace kippamoo::boards

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace kippamoo::platform {
+
+// A flat button: no frame until the pointer is over it, so that whatever lies
+// beneath shows through around its caption. It never takes the keyboard focus,
+// and reports every pointer move over it.
+class FlatButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit FlatButton(const QString& caption, QWidget* parent = nullptr);
+
+    void setTextColour(const QColor& colour);
+    // A picture drawn left of the caption.
+    void setGlyph(const Picture& glyph);
+
+    QSize sizeHint() const override;
+
+signals:
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+    // Draws what the button shows inside its frame.
+    virtual void paintContent(QPainter& painter, const QRect& area);
+
+private:
+    QColor m_textColour = Qt::black;
+    Picture m_glyph;
+    bool m_hovered = false;
+};
+
+// The red cross that closes a board.
+class CloseCrossButton final : public FlatButton {
+    Q_OBJECT
+
+public:
+    explicit CloseCrossButton(QWidget* parent = nullptr);
+
+protected:
+    void paintContent(QPainter& painter, const QRect& area) override;
+};
+
+} // namespace kippamoo::platform

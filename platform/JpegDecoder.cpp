@@ -1,0 +1,101 @@
+#include "JpegDecoder.h"
+
+#include "Error.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace kippamoo::platform {
+namespace {
+
+// libjpeg's own error handler calls exit(); this one jumps back to the caller.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jumpBack;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onFatalError(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
+    std::longjmp(manager->jumpBack, 1);
+}
+
+void ignoreMessage(j_common_ptr, int) {}
+
+class Decompressor {
+public:
+    explicit Decompressor(const QByteArray& data)
+    {
+        m_info.err = jpeg_std_error(&m_errors.base);
+        m_errors.base.error_exit = onFatalError;
+        m_errors.base.emit_message = ignoreMessage;
+        m_errors.message[0] = '\0';
+        jpeg_create_decompress(&m_info);
+        jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&m_info); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    jpeg_decompress_struct& info() { return m_info; }
+    ErrorManager& errors() { return m_errors; }
+
+private:
+    jpeg_decompress_struct m_info{};
+    ErrorManager m_errors{};
+};
+
+[[noreturn]] void fail(const char* reason)
+{
+    throw Error(QStringLiteral("The picture cannot be decoded (JPEG: %1)").arg(QString::fromLatin1(reason)));
+}
+
+} // namespace
+
+JpegInfo readJpegInfo(const QByteArray& data)
+{
+    if (data.isEmpty())
+        fail("empty data");
+    Decompressor decompressor(data);
+    auto& info = decompressor.info();
+    if (setjmp(decompressor.errors().jumpBack))
+        fail(decompressor.errors().message);
+    jpeg_read_header(&info, TRUE);
+    return {QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)),
+            info.num_components, jpeg_has_multiple_scans(&info) != 0};
+}
+
+QImage decodeJpeg(const QByteArray& data)
+{
+    if (data.isEmpty())
+        fail("empty data");
+    Decompressor decompressor(data);
+    auto& info = decompressor.info();
+    if (setjmp(decompressor.errors().jumpBack))
+        fail(decompressor.errors().message);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+    jpeg_start_decompress(&info);
+
+    QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        fail("picture too large");
+    // A second jump target, so that an error while reading rows does not jump
+    // back over the construction of the image.
+    if (setjmp(decompressor.errors().jumpBack))
+        fail(decompressor.errors().message);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return image;
+}
+
+} // namespace kippamoo::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace kippamoo::platform {
+
+// Modal message boxes. The application shows real ones; tests install a
+// recorder so that nothing blocks waiting for a click.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // An error box: error icon, the caption, the text and a single "OK" button.
+    // Returns when the user has dismissed it.
+    virtual void showError(const QString& caption, const QString& text) = 0;
+};
+
+// The boxes in use; real Qt message boxes unless replaced.
+MessageBoxes& messageBoxes();
+
+// Replaces the boxes in use (nullptr puts the real ones back). The caller keeps ownership.
+void setMessageBoxes(MessageBoxes* boxes);
+
+// The application's standard error box: its caption is the application title.
+void showStandardError(const QString& text);
+
+// Runs a handler the way the application runs every event handler: an error
+// that escapes it ends the handler and is shown in the standard error box.
+template <typename Handler>
+void runHandler(Handler&& handler);
+
+} // namespace kippamoo::platform
+
+#include "Error.h"
+
+namespace kippamoo::platform {
+
+template <typename Handler>
+void runHandler(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const Error& error) {
+        showStandardError(error.message());
+    } catch (const std::exception& error) {
+        showStandardError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+} // namespace kippamoo::platform

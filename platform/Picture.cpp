@@ -1,0 +1,144 @@
+#include "Picture.h"
+
+#include "Error.h"
+#include "JpegDecoder.h"
+#include "Resources.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kippamoo::platform {
+
+QRect centredFit(const QSize& natural, const QRect& box)
+{
+    QSize size = natural;
+    if (size.width() > box.width() || size.height() > box.height())
+        size.scale(box.size(), Qt::KeepAspectRatio);
+    return QRect(QPoint(box.x() + (box.width() - size.width()) / 2,
+                        box.y() + (box.height() - size.height()) / 2),
+                 size);
+}
+
+namespace {
+
+bool looksLikeJpeg(const QByteArray& data)
+{
+    return data.startsWith("\xFF\xD8");
+}
+
+bool looksLikeSvg(const QByteArray& data)
+{
+    const QByteArray head = data.left(256).trimmed();
+    return head.startsWith("<?xml") || head.startsWith("<svg");
+}
+
+// The colour of the lower-left pixel is the glyph's background: make it transparent.
+QImage withTransparentBackground(const QImage& bitmap)
+{
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == background)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+Picture Picture::fromResource(const QString& type, const QString& name)
+{
+    try {
+        return fromData(resources::load(type, name));
+    } catch (const Error& error) {
+        throw Error(QStringLiteral("%1 (picture %2 of %3)").arg(error.message(), name, type));
+    }
+}
+
+Picture Picture::fromData(const QByteArray& data)
+{
+    Picture picture;
+    if (looksLikeJpeg(data)) {
+        picture.m_format = Format::Jpeg;
+        picture.m_image = decodeJpeg(data);
+        picture.m_naturalSize = picture.m_image.size();
+    } else if (looksLikeSvg(data)) {
+        auto renderer = std::make_shared<QSvgRenderer>(data);
+        if (!renderer->isValid())
+            throw Error(QStringLiteral("The picture cannot be decoded (damaged SVG drawing)"));
+        picture.m_format = Format::Svg;
+        picture.m_svg = std::move(renderer);
+        picture.m_naturalSize = picture.m_svg->defaultSize();
+    } else if (data.startsWith("BM")) {
+        QBuffer buffer;
+        buffer.setData(data);
+        QImageReader reader(&buffer, "bmp");
+        const QImage bitmap = reader.read();
+        if (bitmap.isNull())
+            throw Error(QStringLiteral("The picture cannot be decoded (damaged bitmap: %1)")
+                            .arg(reader.errorString()));
+        picture.m_format = Format::Bitmap;
+        picture.m_image = withTransparentBackground(bitmap);
+        picture.m_naturalSize = picture.m_image.size();
+    } else {
+        throw Error(QStringLiteral("The picture cannot be decoded (unknown format)"));
+    }
+    return picture;
+}
+
+void Picture::draw(QPainter& painter, const QRectF& target) const
+{
+    switch (m_format) {
+    case Format::None:
+        break;
+    case Format::Svg:
+        m_svg->render(&painter, target);
+        break;
+    case Format::Jpeg:
+    case Format::Bitmap:
+        if (target.size() == QSizeF(m_image.size()))
+            painter.drawImage(target.topLeft(), m_image);
+        else
+            painter.drawImage(target, m_image);
+        break;
+    }
+}
+
+void Picture::drawCentred(QPainter& painter, const QRectF& box, qreal scale) const
+{
+    if (isEmpty())
+        return;
+    draw(painter, centredFit((QSizeF(m_naturalSize) * scale).toSize(), box.toRect()));
+}
+
+QImage Picture::toImage(qreal scale) const
+{
+    if (isEmpty())
+        return {};
+    const QSize size = (QSizeF(m_naturalSize) * scale).toSize();
+    if (m_format != Format::Svg && size == m_image.size())
+        return m_image;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+bool Picture::sharesDataWith(const Picture& other) const
+{
+    if (m_format != other.m_format)
+        return false;
+    if (m_format == Format::Svg)
+        return m_svg == other.m_svg;
+    return m_image.cacheKey() == other.m_image.cacheKey();
+}
+
+} // namespace kippamoo::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace kippamoo::platform {
+
+// Where a picture goes in a box: centred (a spare odd pixel goes right and
+// below), reduced with its aspect kept when it is larger than the box, and
+// never enlarged.
+QRect centredFit(const QSize& natural, const QRect& box);
+
+// A picture from the program's resources: a JPEG photo-style picture, an SVG
+// drawing at its natural size, or a small bitmap whose lower-left colour is
+// drawn transparent (button glyphs). Copies share their data.
+class Picture {
+public:
+    enum class Format { None, Jpeg, Svg, Bitmap };
+
+    Picture() = default;
+
+    // Throws platform::Error for a missing resource or a damaged picture.
+    static Picture fromResource(const QString& type, const QString& name);
+    static Picture fromData(const QByteArray& data);
+
+    bool isEmpty() const { return m_format == Format::None; }
+    Format format() const { return m_format; }
+    QSize naturalSize() const { return m_naturalSize; }
+
+    // Draws the picture stretched into target exactly.
+    void draw(QPainter& painter, const QRectF& target) const;
+
+    // Draws the picture centred in box, at `scale` times its natural size when
+    // that fits, and reduced to fit otherwise.
+    void drawCentred(QPainter& painter, const QRectF& box, qreal scale = 1.0) const;
+
+    // The picture as pixels, at its natural size times scale.
+    QImage toImage(qreal scale = 1.0) const;
+
+    // True when both refer to the same loaded picture.
+    bool sharesDataWith(const Picture& other) const;
+
+private:
+    Format m_format = Format::None;
+    QSize m_naturalSize;
+    QImage m_image;
+    std::shared_ptr<QSvgRenderer> m_svg;
+};
+
+} // namespace kippamoo::platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kippamoo::platform {
+
+// Named resources built into the executable, looked up by type and name:
+// effects under "WAVE", tunes under "RCDATA", each window's pictures under the
+// window's resource name ("TMAINFORM", "TANIMALFORM", ...), the icon under "ICON".
+namespace resources {
+
+bool exists(const QString& type, const QString& name);
+
+// The resource's bytes; throws platform::Error when there is no such resource.
+QByteArray load(const QString& type, const QString& name);
+
+// The resource path Qt uses for it, for code that wants a QIODevice or a file name.
+QString path(const QString& type, const QString& name);
+
+} // namespace resources
+} // namespace kippamoo::platform
