@@ -5,10 +5,7 @@
 
 namespace kippamoo::app {
 
-PreviewImage::PreviewImage(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_NoMousePropagation);
-}
+PreviewImage::PreviewImage(QWidget* parent) : QWidget(parent) {}
 
 void PreviewImage::setPicture(const platform::Picture& picture)
 {

@@ -6,7 +6,8 @@
 
 #include "platform/Application.h"
 #include "platform/EffectPlayer.h"
-#include "platform/Picture.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Resources.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SequencerDevice.h"
 #include "platform/Timers.h"
@@ -40,18 +41,51 @@ QList<QWidget*> Program::windowsInCreationOrder() const
     return {m_mainForm.get(), m_animalForm.get()};
 }
 
-int runKippamoo(int& argc, char** argv)
-{
-    platform::Application application(argc, argv, QStringLiteral("Kippamoo"));
-    const platform::Picture icon = platform::Picture::fromResource(QStringLiteral("ICON"), QStringLiteral("MAINICON"));
-    application.setWindowIcon(QIcon(QPixmap::fromImage(icon.toImage())));
+struct Kippamoo::Parts {
+    Parts(int& argc, char** argv) : application(argc, argv, QStringLiteral("Kippamoo"))
+    {
+        QApplication::setWindowIcon(
+            QIcon(platform::resources::path(QStringLiteral("ICON"), QStringLiteral("MAINICON"))));
+    }
 
+    platform::Application application;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
     platform::SilentEffectPlayer effects;
-    Program program({loop, random, effects, std::make_unique<platform::SilentSequencer>()});
-    program.start();
-    return application.exec();
+};
+
+Kippamoo::Kippamoo(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
+{
+    try {
+        m_program = std::make_unique<Program>(Program::Services{
+            m_parts->loop, m_parts->random, m_parts->effects, std::make_unique<platform::SilentSequencer>()});
+    } catch (const platform::Error& error) {
+        // Only a damaged build can fail here: a resource missing from the executable.
+        platform::showStandardError(error.message());
+        throw;
+    }
+}
+
+// The windows go before the application object.
+Kippamoo::~Kippamoo()
+{
+    m_program.reset();
+}
+
+int Kippamoo::run()
+{
+    m_program->start();
+    return QApplication::exec();
+}
+
+int runKippamoo(int& argc, char** argv)
+{
+    try {
+        Kippamoo kippamoo(argc, argv);
+        return kippamoo.run();
+    } catch (const platform::Error&) {
+        return 1;
+    }
 }
 
 } // namespace kippamoo::app

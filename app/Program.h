@@ -50,8 +50,28 @@ private:
     std::unique_ptr<boards::TAnimalForm> m_animalForm;
 };
 
-// The program entry: builds the application and its windows, runs the event
-// loop and returns the exit code.
+// The whole program: the application object, the services the windows share,
+// and the windows themselves.
+class Kippamoo {
+public:
+    // Throws platform::Error when the program cannot be built (a damaged build).
+    Kippamoo(int& argc, char** argv);
+    ~Kippamoo();
+    Kippamoo(const Kippamoo&) = delete;
+    Kippamoo& operator=(const Kippamoo&) = delete;
+
+    Program& program() { return *m_program; }
+
+    // Shows the main menu and runs the event loop until it is closed.
+    int run();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Program> m_program;
+};
+
+// The program entry: returns the exit code.
 int runKippamoo(int& argc, char** argv);
 
 } // namespace kippamoo::app

@@ -122,13 +122,11 @@ void TMainForm::buildControls()
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setToolTip(QStringLiteral("Visit Website"));
-    m_link->setAttribute(Qt::WA_NoMousePropagation);
     connect(static_cast<PressableLabel*>(m_link), &PressableLabel::pressed, this, &TMainForm::Label2MouseDown);
 
     m_bevel = new LeftLineBevel(this);
     m_bevel->setObjectName(QStringLiteral("Bevel1"));
     m_bevel->setGeometry(372, 8, 5, 433);
-    m_bevel->setAttribute(Qt::WA_NoMousePropagation);
 
     for (int index = 0; index < GameButtonCount; ++index) {
         const GameButtonLook& look = gameButtonLooks[index];
@@ -196,6 +194,8 @@ void TMainForm::paintEvent(QPaintEvent*)
     m_background.draw(painter, QRectF(QPointF(0, 0), QSizeF(m_background.naturalSize())));
 }
 
+// Only moves over the bare client area arrive here: a control without mouse
+// tracking swallows the moves over it, and the flat buttons stop theirs.
 void TMainForm::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);

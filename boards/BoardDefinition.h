@@ -10,7 +10,7 @@ namespace kippamoo::boards {
 
 // Everything that sets one board apart from the others.
 struct BoardDefinition {
-    QString className;     // the window class, also its object name
+    QString instanceName;  // the window's name, also its object name
     QString resourceName;  // the resource group that holds its pictures
     QString title;         // shown in the title bar
     QString windowText;    // the window's own caption

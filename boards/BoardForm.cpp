@@ -55,7 +55,7 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
       m_cover(platform::Picture::fromResource(definition.resourceName, QStringLiteral("Cover"))),
       m_faces(static_cast<size_t>(definition.faceNames.size()))
 {
-    setObjectName(definition.className);
+    setObjectName(definition.instanceName);
     setWindowTitle(definition.windowText);
     setModal(true);
     paintBackground(this, definition.windowColour);

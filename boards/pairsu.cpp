@@ -5,7 +5,7 @@ namespace kippamoo::boards {
 BoardDefinition TAnimalForm::definition()
 {
     BoardDefinition board;
-    board.className = QStringLiteral("TAnimalForm");
+    board.instanceName = QStringLiteral("AnimalForm");
     board.resourceName = QStringLiteral("TANIMALFORM");
     board.title = QStringLiteral("Picture Pairs");
     board.windowText = QStringLiteral("Pairs");

@@ -1,0 +1,95 @@
+// Measures the game's start-up against a bare Qt window: the time from
+// starting the process to its main window's first paint, and the peak memory,
+// as medians of several runs taken in turns. Run it on an X display (Xvfb):
+//   xvfb-run -a -s "-screen 0 800x600x24" startup_bench [runs]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long long monotonicMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+struct Sample {
+    double milliseconds = 0;
+    double megabytes = 0;
+};
+
+bool runOnce(const std::string& probe, const char* what, Sample& sample)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return false;
+    const long long started = monotonicMicroseconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        execl(probe.c_str(), probe.c_str(), what, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t count;
+    while ((count = read(output[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(count));
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    long long paintedAt = 0;
+    long peakKilobytes = 0;
+    if (std::sscanf(text.c_str(), "painted_us %lld peak_kb %ld", &paintedAt, &peakKilobytes) != 2)
+        return false;
+    sample.milliseconds = static_cast<double>(paintedAt - started) / 1000.0;
+    sample.megabytes = static_cast<double>(peakKilobytes) / 1024.0;
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    const std::string self(argv[0]);
+    const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
+    std::vector<double> gameTimes, bareTimes, gameMemory, bareMemory;
+    for (int run = 0; run < runs + 1; ++run) {
+        Sample game, bare;
+        if (!runOnce(probe, "game", game) || !runOnce(probe, "bare", bare)) {
+            std::fprintf(stderr, "a probe run failed (is DISPLAY set?)\n");
+            return 1;
+        }
+        if (run == 0)
+            continue; // the first run only warms the file cache
+        gameTimes.push_back(game.milliseconds);
+        bareTimes.push_back(bare.milliseconds);
+        gameMemory.push_back(game.megabytes);
+        bareMemory.push_back(bare.megabytes);
+    }
+    const double gameTime = median(gameTimes), bareTime = median(bareTimes);
+    std::printf("runs: %d each, medians\n", runs);
+    std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (aim: at most 1.30)\n",
+                gameTime, bareTime, gameTime / bareTime);
+    std::printf("peak memory: game %.1f MB, bare window %.1f MB (aim: game under 60 MB)\n", median(gameMemory),
+                median(bareMemory));
+    return 0;
+}

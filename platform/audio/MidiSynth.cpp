@@ -1,0 +1,159 @@
+#include "MidiSynth.h"
+
+#include "AudioOutput.h"
+#include "StereoVolume.h"
+
+#include <QFile>
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kippamoo::platform::audio {
+namespace {
+
+struct DeleteSettings {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+struct DeleteSynth {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+
+} // namespace
+
+MidiSynth::MidiSynth(const QString& soundFontPath, const StereoVolume& volume)
+    : m_volume(volume), m_loader([this, soundFontPath] { loadSoundFont(soundFontPath); })
+{
+}
+
+MidiSynth::~MidiSynth()
+{
+    m_loader.join();
+    dropPlayerLocked();
+    delete_fluid_synth(m_synth);
+    delete_fluid_settings(m_settings);
+}
+
+void MidiSynth::loadSoundFont(const QString& path)
+{
+    std::unique_ptr<fluid_settings_t, DeleteSettings> settings(new_fluid_settings());
+    std::unique_ptr<fluid_synth_t, DeleteSynth> synth;
+    bool loaded = false;
+    if (settings) {
+        fluid_settings_setnum(settings.get(), "synth.sample-rate", AudioOutput::SampleRate);
+        fluid_settings_setnum(settings.get(), "synth.gain", Gain);
+        // The player keeps time by the samples rendered, not by the wall clock,
+        // so the tune follows the sound output exactly and its end is known.
+        fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+        synth.reset(new_fluid_synth(settings.get()));
+        loaded = synth && fluid_synth_sfload(synth.get(), QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
+    }
+
+    std::lock_guard lock(m_mutex);
+    m_loadDone = true;
+    if (loaded) {
+        m_settings = settings.release();
+        m_synth = synth.release();
+        if (m_state == State::Playing)
+            startPlayerLocked();
+    } else {
+        m_loadError = QStringLiteral("The music cannot be played: the sound font \"%1\" could not be loaded.").arg(path);
+    }
+    m_loadEnded.notify_all();
+}
+
+QString MidiSynth::loadError() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_loadError;
+}
+
+QString MidiSynth::waitUntilLoaded()
+{
+    std::unique_lock lock(m_mutex);
+    m_loadEnded.wait(lock, [this] { return m_loadDone; });
+    return m_loadError;
+}
+
+void MidiSynth::startPlayerLocked()
+{
+    if (!m_synth || m_player || m_tune.isEmpty())
+        return;
+    m_player = new_fluid_player(m_synth);
+    if (!m_player)
+        return;
+    fluid_player_add_mem(m_player, m_tune.constData(), size_t(m_tune.size()));
+    fluid_player_play(m_player);
+}
+
+void MidiSynth::dropPlayerLocked()
+{
+    if (m_player) {
+        delete_fluid_player(m_player);
+        m_player = nullptr;
+    }
+}
+
+void MidiSynth::load(const QByteArray& tune)
+{
+    std::lock_guard lock(m_mutex);
+    dropPlayerLocked();
+    m_finished = nullptr;
+    m_tune = tune;
+    m_state = State::Loaded;
+}
+
+void MidiSynth::play(std::function<void()> finished)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_state == State::Closed)
+        return;
+    m_finished = std::move(finished);
+    m_state = State::Playing;
+    startPlayerLocked();
+}
+
+void MidiSynth::stop()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_state != State::Playing)
+        return;
+    m_state = State::Stopped;
+    m_finished = nullptr;
+    if (m_synth)
+        fluid_synth_all_sounds_off(m_synth, -1);
+}
+
+void MidiSynth::close()
+{
+    std::lock_guard lock(m_mutex);
+    dropPlayerLocked();
+    if (m_synth)
+        fluid_synth_system_reset(m_synth);
+    m_finished = nullptr;
+    m_tune.clear();
+    m_state = State::Closed;
+}
+
+void MidiSynth::render(qint16* stereoFrames, int frameCount)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_state != State::Playing || !m_player) {
+        std::fill_n(stereoFrames, 2 * frameCount, qint16(0));
+        return;
+    }
+    m_renderBuffer.resize(2 * size_t(frameCount));
+    float* interleaved = m_renderBuffer.data();
+    fluid_synth_write_float(m_synth, frameCount, interleaved, 0, 2, interleaved, 1, 2);
+    m_volume.apply(interleaved, stereoFrames, frameCount);
+    m_playedFrames.fetch_add(quint64(frameCount), std::memory_order_relaxed);
+
+    if (m_finished && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE) {
+        // Called under the lock, so a stop or close can never be overtaken by it.
+        const auto finished = std::exchange(m_finished, nullptr);
+        finished();
+    }
+}
+
+} // namespace kippamoo::platform::audio

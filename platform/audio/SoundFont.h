@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kippamoo::platform::audio {
+
+// Where Debian puts a General MIDI sound font: the system's chosen default
+// first, then the one the timgm6mb-soundfont package installs.
+QStringList debianSoundFontPaths();
+
+// The first of the paths that names a readable file, or an empty string.
+QString findSoundFont(const QStringList& candidates);
+
+// The text shown when no sound font is installed.
+QString missingSoundFontMessage(const QStringList& candidates);
+
+} // namespace kippamoo::platform::audio

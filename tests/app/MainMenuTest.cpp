@@ -1,0 +1,224 @@
+// The main menu: start-up and shutdown, the previews, the boards it opens and
+// the web link, with the real windows on Qt's offscreen screen.
+#include "Program.h"
+#include "memoryMatchu.h"
+#include "MenuControls.h"
+
+#include "BoardForm.h"
+#include "pairsu.h"
+
+#include "platform/DisplayMode.h"
+#include "platform/EffectPlayer.h"
+#include "platform/FlatButton.h"
+#include "platform/MediaPlayer.h"
+#include "platform/SequencerDevice.h"
+#include "platform/WebLink.h"
+
+#include "support/RecordingMessageBoxes.h"
+#include "support/SeededRandom.h"
+#include "support/VirtualTime.h"
+
+#include <QLabel>
+#include <QMetaObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kippamoo;
+
+namespace {
+
+struct RunningProgram {
+    RunningProgram() : program({time, random, effects, std::make_unique<platform::SilentSequencer>()}) {}
+
+    void start()
+    {
+        program.start();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu()));
+    }
+
+    app::TMainForm& menu() { return program.mainForm(); }
+
+    // Moves the pointer to a point of the menu's client area, as the mouse would.
+    void movePointerTo(QPoint point) { QTest::mouseMove(&menu(), point); }
+
+    // The preview picture of a game button, decoded afresh, as the menu should show it.
+    static QImage preview(const char* name)
+    {
+        return platform::Picture::fromResource("TMAINFORM", name).toImage();
+    }
+    QImage shownPreview() { return menu().Image1()->picture().toImage(); }
+
+    test::VirtualTime time;
+    test::SeededRandom random;
+    platform::SilentEffectPlayer effects;
+    app::Program program;
+};
+
+QPoint centreOf(const QWidget* widget)
+{
+    return widget->geometry().center();
+}
+
+} // namespace
+
+TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
+{
+    RunningProgram running;
+    QStringList names;
+    for (const QWidget* window : running.program.windowsInCreationOrder())
+        names.append(window->objectName());
+    EXPECT_EQ(names, (QStringList{"MainForm", "AnimalForm"}));
+
+    app::TMainForm& menu = running.menu();
+    EXPECT_TRUE(menu.SoundOn);
+    EXPECT_FALSE(menu.CountdownOn); // until the menu is first shown
+    EXPECT_EQ(menu.CountdownSeconds, 0);
+    EXPECT_EQ(menu.Tunes[0], "SUZ");
+    EXPECT_EQ(menu.Tunes[7], "OLDMAN");
+    EXPECT_EQ(menu.SavedWidth, platform::screenSize().width());
+    EXPECT_EQ(menu.SavedHeight, platform::screenSize().height());
+    EXPECT_EQ(menu.SavedBitsPerPixel, platform::ScreenBitsPerPixel());
+    const platform::DisplayModeRequest mode = platform::requestedDisplayMode();
+    EXPECT_EQ(std::tie(mode.width, mode.height, mode.bitsPerPixel), std::make_tuple(800, 600, 32));
+
+    running.start();
+    EXPECT_TRUE(menu.CountdownOn);
+    EXPECT_EQ(menu.CountdownSeconds, 30);
+    EXPECT_EQ(menu.size(), app::TMainForm::ClientSize);
+    EXPECT_EQ(menu.windowTitle(), "Kippamoo");
+}
+
+TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
+{
+    const QSize screen = platform::screenSize();
+    {
+        RunningProgram running;
+        running.start();
+    }
+    const platform::DisplayModeRequest mode = platform::requestedDisplayMode();
+    EXPECT_EQ(std::tie(mode.width, mode.height, mode.bitsPerPixel),
+              std::make_tuple(screen.width(), screen.height(), platform::ScreenBitsPerPixel()));
+}
+
+// The countdown settings are set once, when the menu first appears: opening
+// and closing a board must not put them back to 30 seconds.
+TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
+{
+    RunningProgram running;
+    running.start();
+    running.menu().CountdownSeconds = 50;
+    boards::BoardForm& board = running.program.animalForm();
+    QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
+    QTest::mouseClick(running.menu().gameButton(0), Qt::LeftButton);
+
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_EQ(board.engine().statusText(), "Countdown: 50"); // the board was shown with the setting
+    EXPECT_EQ(running.menu().CountdownSeconds, 50);
+    EXPECT_TRUE(running.menu().CountdownOn);
+}
+
+// Where the pointer goes, and the preview it should leave behind: every move
+// over a game button shows its board, the bare client area clears the
+// preview, and every other control leaves it alone.
+TEST(MainMenuPreview, followsThePointerOverButtonsAndGaps)
+{
+    RunningProgram running;
+    running.start();
+    app::TMainForm& menu = running.menu();
+    const QImage none;
+    struct Step {
+        const char* where;
+        QPoint point;
+        QImage expected;
+    };
+    const QPoint gapBelowFirstButton(484, 4 + 33 + 3);
+    const Step steps[] = {
+        {"nothing at first", QPoint(), none},
+        {"the first game button", centreOf(menu.gameButton(0)), RunningProgram::preview("pairs")},
+        {"a second move over it", centreOf(menu.gameButton(0)) + QPoint(5, 0), RunningProgram::preview("pairs")},
+        {"the gap below it", gapBelowFirstButton, none},
+        {"the second game button", centreOf(menu.gameButton(1)), RunningProgram::preview("Pairs2")},
+        {"the preview area", centreOf(menu.Image1()), RunningProgram::preview("Pairs2")},
+        {"the web link", centreOf(menu.Label2()), RunningProgram::preview("Pairs2")},
+        {"the divider", centreOf(menu.Bevel1()), RunningProgram::preview("Pairs2")},
+        {"Options", centreOf(menu.SpeedButton12()), RunningProgram::preview("Pairs2")},
+        {"Close", centreOf(menu.SpeedButton8()), RunningProgram::preview("Pairs2")},
+        {"the last game button", centreOf(menu.gameButton(9)), RunningProgram::preview("TheFaces")},
+        {"the margin", QPoint(590, 200), none},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.where);
+        if (!step.point.isNull())
+            running.movePointerTo(step.point);
+        EXPECT_EQ(running.shownPreview(), step.expected);
+    }
+}
+
+TEST(MainMenuPreview, keepsItsPictureWhileABoardIsOpenAndAfterwards)
+{
+    RunningProgram running;
+    running.start();
+    running.movePointerTo(centreOf(running.menu().gameButton(0)));
+    boards::BoardForm& board = running.program.animalForm();
+    QImage previewWhileOpen;
+    QMetaObject::invokeMethod(
+        &board,
+        [&] {
+            previewWhileOpen = running.shownPreview();
+            board.SpeedButton2Click();
+        },
+        Qt::QueuedConnection);
+    running.menu().GameButtonClick(0);
+    EXPECT_EQ(previewWhileOpen, RunningProgram::preview("pairs"));
+    EXPECT_EQ(running.shownPreview(), RunningProgram::preview("pairs"));
+}
+
+TEST(MainMenuLink, anyMouseButtonOpensTheWebSite)
+{
+    RunningProgram running;
+    running.start();
+    test::RecordingMessageBoxes boxes;
+    QList<QUrl> opened;
+    platform::setWebAddressOpener([&](const QUrl& address) {
+        opened.append(address);
+        return true;
+    });
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mousePress(running.menu().Label2(), button);
+    platform::setWebAddressOpener({});
+
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened.value(0).scheme(), "https");
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(running.menu().Label2()->toolTip(), "Visit Website");
+    EXPECT_EQ(running.menu().Label2()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(MainMenuLink, aFailureToOpenTheWebSiteIsReportedAndTheMenuCarriesOn)
+{
+    RunningProgram running;
+    running.start();
+    test::RecordingMessageBoxes boxes;
+    platform::setWebAddressOpener([](const QUrl&) { return false; });
+    QTest::mousePress(running.menu().Label2(), Qt::LeftButton);
+    platform::setWebAddressOpener({});
+
+    EXPECT_EQ(boxes.shown, QStringList{"Error: Failed to access website"});
+    EXPECT_TRUE(running.menu().isVisible());
+}
+
+TEST(MainMenu, closeEndsTheProgram)
+{
+    RunningProgram running;
+    running.start();
+    bool loopEnded = false;
+    QMetaObject::invokeMethod(
+        &running.menu(), [&] { QTest::mouseClick(running.menu().SpeedButton8(), Qt::LeftButton); },
+        Qt::QueuedConnection);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { loopEnded = true; });
+    const int exitCode = QCoreApplication::exec();
+    EXPECT_TRUE(loopEnded);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(running.menu().isVisible());
+}

@@ -1,0 +1,183 @@
+// The board window: its layout at 800 x 600 and scaled, real clicks on its
+// cards and its close button, in virtual time.
+#include "BoardForm.h"
+#include "CardWidget.h"
+#include "pairsu.h"
+
+#include "platform/FlatButton.h"
+#include "platform/ScaledStage.h"
+
+#include "support/FakeGameHost.h"
+#include "support/SeededRandom.h"
+#include "support/VirtualTime.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kippamoo;
+using boards::CardCount;
+
+namespace {
+
+template <typename Form>
+struct ShownBoard {
+    explicit ShownBoard(QSize screen = {800, 600}) : form({host, time, random})
+    {
+        form.resize(screen);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    const boards::BoardState& state() const { return form.engine().state(); }
+
+    // Where a widget lies in the window's own pixels.
+    QRect placeOf(const QWidget* widget) const
+    {
+        return QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+    }
+
+    void click(const QWidget* widget) { QTest::mouseClick(const_cast<QWidget*>(widget), Qt::LeftButton); }
+    void clickCard(int index) { click(form.card(index)); }
+
+    std::pair<int, int> aPair() const
+    {
+        for (int first = 0; first < CardCount; ++first)
+            for (int second = first + 1; second < CardCount; ++second)
+                if (state().CardValues[first] == state().CardValues[second])
+                    return {first, second};
+        return {-1, -1};
+    }
+
+    test::FakeGameHost host;
+    test::VirtualTime time;
+    test::SeededRandom random;
+    Form form;
+};
+
+using PictureBoard = ShownBoard<boards::TAnimalForm>;
+
+} // namespace
+
+// At 800 x 600 every part of the board is exactly where the layout puts it.
+TEST(BoardLayout, atEightHundredBySixHundredEverythingIsWhereTheLayoutSays)
+{
+    PictureBoard board;
+    for (int index = 0; index < CardCount; ++index) {
+        const int row = index / 6, column = index % 6;
+        EXPECT_EQ(board.placeOf(board.form.card(index)), QRect(column * 129 + 15, row * 127 + 50, 126, 126))
+            << "card " << index;
+    }
+    EXPECT_EQ(board.placeOf(board.form.titleBar()), QRect(0, 0, 800, 49));
+    EXPECT_EQ(board.placeOf(board.form.PlayBtn()), QRect(0, 0, 69, 49));
+    EXPECT_EQ(board.placeOf(board.form.closeButton()), QRect(749, 0, 49, 49));
+    EXPECT_EQ(board.placeOf(board.form.statusBar()), QRect(0, 559, 800, 41));
+    EXPECT_EQ(board.placeOf(board.form.ScoreLabel()), QRect(0, 563, 797, 33));
+    EXPECT_EQ(board.form.titleBar()->text(), "Picture Pairs");
+    EXPECT_EQ(board.form.windowTitle(), "Pairs");
+    EXPECT_EQ(board.form.titleBar()->font().pixelSize(), 27);
+    EXPECT_EQ(board.form.ScoreLabel()->font().pixelSize(), 24);
+    EXPECT_TRUE(board.form.ScoreLabel()->text().isEmpty());
+    EXPECT_FALSE(board.form.PlayBtn()->isEnabled());
+}
+
+// On other screens the layout scales uniformly and sits centred.
+TEST(BoardLayout, otherScreensScaleTheLayoutUniformlyAndCentreIt)
+{
+    struct Case {
+        QSize screen;
+        QRect firstCard, lastCard, statusBar;
+    };
+    const Case cases[] = {
+        {{1600, 1200}, {30, 100, 252, 252}, {1320, 862, 252, 252}, {0, 1118, 1600, 82}},
+        {{1024, 768}, {19, 64, 161, 161}, {845, 552, 161, 161}, {0, 716, 1024, 52}},
+        {{1920, 1080}, {267, 90, 227, 227}, {1428, 776, 227, 227}, {240, 1006, 1440, 74}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+        PictureBoard board(c.screen);
+        EXPECT_EQ(board.placeOf(board.form.card(0)), c.firstCard);
+        EXPECT_EQ(board.placeOf(board.form.card(CardCount - 1)), c.lastCard);
+        EXPECT_EQ(board.placeOf(board.form.statusBar()), c.statusBar);
+    }
+}
+
+TEST(BoardWindow, aClickTurnsACardAndShowsItsFace)
+{
+    PictureBoard board;
+    const QImage back = board.form.card(3)->grab().toImage();
+    board.clickCard(3);
+    EXPECT_EQ(board.state().Cards[3].Hint, QString::number(board.state().CardValues[3]));
+    EXPECT_NE(board.form.card(3)->grab().toImage(), back);
+    EXPECT_EQ(board.form.ScoreLabel()->text(), "Score: 0 in 0 Tries");
+}
+
+TEST(BoardWindow, aDoubleClickTurnsACardOnce)
+{
+    PictureBoard board;
+    QTest::mouseDClick(board.form.card(7), Qt::LeftButton);
+    EXPECT_EQ(board.state().Turns, 1);
+    EXPECT_FALSE(board.form.engine().pauseUnderWay());
+}
+
+// A real click that arrives during the pause of a try reaches the press handler
+// from inside the pause; it must not turn a third card or disturb the try.
+TEST(BoardWindow, aRealClickDuringThePauseIsRefused)
+{
+    PictureBoard board;
+    const auto [first, second] = board.aPair();
+    const int other = (first == 0 || second == 0) ? (first == 1 || second == 1 ? 2 : 1) : 0;
+    board.clickCard(first);
+    board.time.at(250, [&] { board.clickCard(other); });
+    board.clickCard(second);
+
+    EXPECT_TRUE(board.state().Cards[other].isFaceDown());
+    EXPECT_EQ(board.state().Turns, 2);
+    EXPECT_EQ(board.state().Matches, 1);
+    EXPECT_EQ(board.host.sounds, QStringList{"XLO"});
+}
+
+// The close button pressed during a pause: the try is played out first, then
+// the window closes.
+TEST(BoardWindow, closingDuringAPauseCompletesTheTryFirst)
+{
+    PictureBoard board;
+    board.host.CountdownOn = true;
+    board.form.hide();
+    board.form.show(); // the countdown runs for this showing
+    const auto [first, second] = board.aPair();
+    bool visibleAfterClose = false;
+    board.clickCard(first);
+    board.time.at(100, [&] {
+        board.click(board.form.closeButton());
+        visibleAfterClose = board.form.isVisible();
+    });
+    board.clickCard(second);
+
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_FALSE(board.form.isVisible());
+    EXPECT_EQ(board.state().Matches, 1);
+    EXPECT_FALSE(board.form.engine().clockRunning());
+    EXPECT_FALSE(board.form.engine().pauseUnderWay());
+}
+
+TEST(BoardWindow, theGameIsKeptBetweenShowings)
+{
+    PictureBoard board;
+    board.clickCard(0);
+    const QString status = board.form.ScoreLabel()->text();
+    board.click(board.form.closeButton());
+    ASSERT_FALSE(board.form.isVisible());
+    board.form.show();
+    EXPECT_FALSE(board.state().Cards[0].isFaceDown());
+    EXPECT_EQ(board.state().Turns, 1);
+    EXPECT_EQ(board.form.ScoreLabel()->text(), status);
+}
+
+TEST(BoardWindow, escapeDoesNotLeaveTheBoard)
+{
+    PictureBoard board;
+    QTest::keyClick(&board.form, Qt::Key_Escape);
+    EXPECT_TRUE(board.form.isVisible());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace picturegen {
+
+// The back of every card: a question mark on a yellow oval over a teal ground.
+QImage cardBack();
+
+} // namespace picturegen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace picturegen {
+
+// One drawn picture and the file it is stored in, relative to the pictures folder.
+struct DrawnPicture {
+    QString name;
+    QString file;
+    QImage image;
+};
+
+// Every card picture this generator draws, each drawn once: the card back
+// and the faces of the shapes, numbers, letters, colours and funny-faces boards.
+class FaceLibrary {
+public:
+    FaceLibrary();
+
+    const DrawnPicture& cover() const { return m_cover; }
+    // Each list is in face-value order.
+    const QList<DrawnPicture>& shapes() const { return m_shapes; }
+    const QList<DrawnPicture>& numerals() const { return m_numerals; }
+    const QList<DrawnPicture>& capitals() const { return m_capitals; }
+    const QList<DrawnPicture>& smallLetters() const { return m_smallLetters; }
+    const QList<DrawnPicture>& colours() const { return m_colours; }
+    const QList<DrawnPicture>& funnyFaces() const { return m_funnyFaces; }
+
+    // All of the above, the card back first.
+    QList<DrawnPicture> all() const;
+
+private:
+    DrawnPicture m_cover;
+    QList<DrawnPicture> m_shapes;
+    QList<DrawnPicture> m_numerals;
+    QList<DrawnPicture> m_capitals;
+    QList<DrawnPicture> m_smallLetters;
+    QList<DrawnPicture> m_colours;
+    QList<DrawnPicture> m_funnyFaces;
+};
+
+// The names the boards give their faces, by face value: the animal names
+// (ten) followed, on the twelve-face boards, by IMGRED and IMGYELLOW.
+QStringList faceNames(int count);
+// UPA ... UPZ
+QStringList capitalNames();
+// loA, lob ... loz
+QStringList smallLetterNames();
+
+} // namespace picturegen

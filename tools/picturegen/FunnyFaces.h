@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace picturegen {
+
+constexpr int FunnyFaceCount = 12;
+
+// A colourful cartoon character on pale pink, one per face value of the funny-faces board.
+QImage funnyFace(int value);
+
+} // namespace picturegen
