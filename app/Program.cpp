@@ -2,7 +2,16 @@
 
 #include "memoryMatchu.h"
 
+#include "LoAlphaU.h"
+#include "UpAlphaU.h"
+#include "alphamatch3u.h"
+#include "coloursu.h"
+#include "facepairsu.h"
+#include "musicpaiirsu.h"
+#include "numpairsu.h"
+#include "pairs2u.h"
 #include "pairsu.h"
+#include "shapepairs3u.h"
 
 #include "platform/Application.h"
 #include "platform/EffectPlayer.h"
@@ -16,18 +25,45 @@
 
 namespace kippamoo::app {
 
+namespace {
+
+template <typename Board>
+boards::BoardForm* make(std::vector<std::unique_ptr<boards::BoardForm>>& made, const boards::BoardContext& context,
+                        QWidget* owner)
+{
+    made.push_back(std::make_unique<Board>(context, owner));
+    return made.back().get();
+}
+
+} // namespace
+
 Program::Program(Services services)
 {
     m_mainForm = std::make_unique<TMainForm>(services.effects, std::move(services.musicDevice), services.random);
     const boards::BoardContext context{*m_mainForm, services.loop, services.random};
-    m_animalForm = std::make_unique<boards::TAnimalForm>(context, m_mainForm.get());
-    m_mainForm->setBoard(0, m_animalForm.get());
+    QWidget* owner = m_mainForm.get(); // keeps the boards above the menu
+    auto* animalWords = make<boards::TAnimalWordForm>(m_boards, context, owner);
+    auto* shapes = make<boards::TShapesForm>(m_boards, context, owner);
+    auto* numbers = make<boards::TNumMAtchForm>(m_boards, context, owner);
+    auto* capitals = make<boards::TAlphaMatchForm>(m_boards, context, owner);
+    auto* smallLetters = make<boards::TloAlphaForm>(m_boards, context, owner);
+    auto* upperLower = make<boards::TUpLoForm>(m_boards, context, owner);
+    auto* animals = make<boards::TAnimalForm>(m_boards, context, owner);
+    auto* music = make<boards::TMusicMatchForm>(m_boards, context, owner);
+    auto* colours = make<boards::TColourMatchForm>(m_boards, context, owner);
+    auto* funnyFaces = make<boards::TFacesForm>(m_boards, context, owner);
+
+    m_boardOfButton = {animals, animalWords, shapes, numbers, capitals, smallLetters, upperLower,
+                       colours, music,   funnyFaces};
+    for (int button = 0; button < static_cast<int>(m_boardOfButton.size()); ++button)
+        m_mainForm->setBoard(button, m_boardOfButton[button]);
 }
 
 // Windows go in the reverse order of their making, the main menu last.
 Program::~Program()
 {
-    m_animalForm.reset();
+    while (!m_boards.empty())
+        m_boards.pop_back();
     m_mainForm.reset();
 }
 
@@ -36,9 +72,17 @@ void Program::start()
     m_mainForm->show();
 }
 
+boards::BoardForm& Program::board(int gameButton) const
+{
+    return *m_boardOfButton.at(static_cast<size_t>(gameButton));
+}
+
 QList<QWidget*> Program::windowsInCreationOrder() const
 {
-    return {m_mainForm.get(), m_animalForm.get()};
+    QList<QWidget*> windows{m_mainForm.get()};
+    for (const auto& board : m_boards)
+        windows.append(board.get());
+    return windows;
 }
 
 struct Kippamoo::Parts {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace kippamoo::platform {
 class EffectPlayer;
@@ -13,7 +14,7 @@ class SequencerDevice;
 } // namespace kippamoo::platform
 
 namespace kippamoo::boards {
-class TAnimalForm;
+class BoardForm;
 }
 
 namespace kippamoo::app {
@@ -40,14 +41,16 @@ public:
     void start();
 
     TMainForm& mainForm() { return *m_mainForm; }
-    boards::TAnimalForm& animalForm() { return *m_animalForm; }
+    // The board behind a game button of the menu, from the top (0) down.
+    boards::BoardForm& board(int gameButton) const;
 
     // The windows in the order they were made.
     QList<QWidget*> windowsInCreationOrder() const;
 
 private:
     std::unique_ptr<TMainForm> m_mainForm;
-    std::unique_ptr<boards::TAnimalForm> m_animalForm;
+    std::vector<std::unique_ptr<boards::BoardForm>> m_boards; // in the order they were made
+    std::vector<boards::BoardForm*> m_boardOfButton;
 };
 
 // The whole program: the application object, the services the windows share,

@@ -1,28 +1,25 @@
 #include "pairsu.h"
 
+#include "FaceNames.h"
+
 namespace kippamoo::boards {
 
 BoardDefinition TAnimalForm::definition()
 {
-    BoardDefinition board;
-    board.instanceName = QStringLiteral("AnimalForm");
-    board.resourceName = QStringLiteral("TANIMALFORM");
-    board.title = QStringLiteral("Picture Pairs");
-    board.windowText = QStringLiteral("Pairs");
-    board.windowColour = QColor(198, 255, 218);
-    board.textColour = QColor(0, 128, 128);
-    board.cardSize = 126;
-    board.faceNames = {QStringLiteral("Duck"), QStringLiteral("Elephant"), QStringLiteral("Horse"),
-                       QStringLiteral("unicorn"), QStringLiteral("Cat"), QStringLiteral("Flamingo"),
-                       QStringLiteral("PIG"), QStringLiteral("Lion"), QStringLiteral("tortoise"),
-                       QStringLiteral("Dog")};
-    board.rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false};
-    return board;
+    return {
+        .instanceName = QStringLiteral("AnimalForm"),
+        .resourceName = QStringLiteral("TANIMALFORM"),
+        .title = QStringLiteral("Picture Pairs"),
+        .windowText = QStringLiteral("Pairs"),
+        .windowColour = QColor(198, 255, 218),
+        .textColour = QColor(0, 128, 128),
+        .cardSize = 126,
+        .scoreLabelLeft = 0,
+        .faceNames = faces::animals(),
+        .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false},
+    };
 }
 
-TAnimalForm::TAnimalForm(const BoardContext& context, QWidget* parent)
-    : BoardForm(definition(), context, parent)
-{
-}
+TAnimalForm::TAnimalForm(const BoardContext& context, QWidget* parent) : BoardForm(definition(), context, parent) {}
 
 } // namespace kippamoo::boards

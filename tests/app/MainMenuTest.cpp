@@ -14,6 +14,7 @@
 #include "platform/SequencerDevice.h"
 #include "platform/WebLink.h"
 
+#include "support/QtPrinting.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/SeededRandom.h"
 #include "support/VirtualTime.h"
@@ -68,7 +69,9 @@ TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
     QStringList names;
     for (const QWidget* window : running.program.windowsInCreationOrder())
         names.append(window->objectName());
-    EXPECT_EQ(names, (QStringList{"MainForm", "AnimalForm"}));
+    EXPECT_EQ(names, (QStringList{"MainForm", "AnimalWordForm", "ShapesForm", "NumMAtchForm", "AlphaMatchForm",
+                              "loAlphaForm", "UpLoForm", "AnimalForm", "MusicMatchForm", "ColourMatchForm",
+                              "FacesForm"}));
 
     app::TMainForm& menu = running.menu();
     EXPECT_TRUE(menu.SoundOn);
@@ -108,7 +111,7 @@ TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
     RunningProgram running;
     running.start();
     running.menu().CountdownSeconds = 50;
-    boards::BoardForm& board = running.program.animalForm();
+    boards::BoardForm& board = running.program.board(0);
     QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
     QTest::mouseClick(running.menu().gameButton(0), Qt::LeftButton);
 
@@ -160,7 +163,7 @@ TEST(MainMenuPreview, keepsItsPictureWhileABoardIsOpenAndAfterwards)
     RunningProgram running;
     running.start();
     running.movePointerTo(centreOf(running.menu().gameButton(0)));
-    boards::BoardForm& board = running.program.animalForm();
+    boards::BoardForm& board = running.program.board(0);
     QImage previewWhileOpen;
     QMetaObject::invokeMethod(
         &board,

@@ -8,6 +8,7 @@
 #include "platform/ScaledStage.h"
 
 #include "support/FakeGameHost.h"
+#include "support/QtPrinting.h"
 #include "support/SeededRandom.h"
 #include "support/VirtualTime.h"
 

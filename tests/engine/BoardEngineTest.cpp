@@ -1,85 +1,13 @@
 // The rules of one board, played in virtual time.
-#include "engine/BoardEngine.h"
-
-#include "support/FakeGameHost.h"
-#include "support/SeededRandom.h"
-#include "support/VirtualTime.h"
+#include "EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
 
-#include <algorithm>
-
 using namespace kippamoo;
-using boards::BoardEngine;
-using boards::BoardRules;
-using boards::CardCount;
+using namespace kippamoo::test;
 
-namespace {
-
-const BoardRules pictureRules{.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false};
-
-// A board's engine with everything it talks to, in virtual time.
-struct Board {
-    explicit Board(const BoardRules& rules = pictureRules, std::uint64_t seed = 1)
-        : random(seed), engine(rules, host, time, random)
-    {
-        engine.FormCreate();
-    }
-
-    const boards::BoardState& state() const { return engine.state(); }
-    void press(int card) { engine.CoverMouseDown(card); }
-
-    // The cards of each pair still face down, as (first, second) indices.
-    std::vector<std::pair<int, int>> hiddenPairs() const
-    {
-        QMap<int, std::vector<int>> byValue;
-        for (int card = 0; card < CardCount; ++card) {
-            if (state().Cards[card].isFaceDown())
-                byValue[state().CardValues[card]].push_back(card);
-        }
-        std::vector<std::pair<int, int>> pairs;
-        for (const auto& cards : byValue) {
-            for (size_t i = 0; i + 1 < cards.size(); i += 2)
-                pairs.emplace_back(cards[i], cards[i + 1]);
-        }
-        return pairs;
-    }
-
-    std::pair<int, int> twoCardsThatDoNotPair() const
-    {
-        for (int first = 0; first < CardCount; ++first) {
-            for (int second = first + 1; second < CardCount; ++second) {
-                if (state().CardValues[first] != state().CardValues[second])
-                    return {first, second};
-            }
-        }
-        return {-1, -1};
-    }
-
-    void findPairs(int count)
-    {
-        for (int found = 0; found < count; ++found) {
-            const auto [first, second] = hiddenPairs().front();
-            press(first);
-            press(second);
-        }
-    }
-
-    int faceUpCount() const
-    {
-        return static_cast<int>(std::count_if(state().Cards.begin(), state().Cards.end(),
-                                              [](const boards::Card& card) { return !card.isFaceDown(); }));
-    }
-
-    test::FakeGameHost host;
-    test::VirtualTime time;
-    test::SeededRandom random;
-    BoardEngine engine;
-};
-
-} // namespace
 
 // Every deal fills all 24 cards with twelve pairs, each pair on two different
 // cards, whatever the board's face count and partner rule.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardForm.h"
+
+namespace kippamoo::boards {
+
+// "Upper - Lower Pairs": a small letter pairs with its capital.
+class TUpLoForm final : public BoardForm {
+    Q_OBJECT
+
+public:
+    explicit TUpLoForm(const BoardContext& context, QWidget* parent = nullptr);
+
+    static BoardDefinition definition();
+};
+
+} // namespace kippamoo::boards

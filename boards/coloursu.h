@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardForm.h"
+
+namespace kippamoo::boards {
+
+// "Colours": twelve colour splashes with their names.
+class TColourMatchForm final : public BoardForm {
+    Q_OBJECT
+
+public:
+    explicit TColourMatchForm(const BoardContext& context, QWidget* parent = nullptr);
+
+    static BoardDefinition definition();
+};
+
+} // namespace kippamoo::boards

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardForm.h"
+
+namespace kippamoo::boards {
+
+// "Funny Faces": twelve cartoon characters.
+class TFacesForm final : public BoardForm {
+    Q_OBJECT
+
+public:
+    explicit TFacesForm(const BoardContext& context, QWidget* parent = nullptr);
+
+    static BoardDefinition definition();
+};
+
+} // namespace kippamoo::boards

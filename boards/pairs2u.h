@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardForm.h"
+
+namespace kippamoo::boards {
+
+// "Picture - Word Pairs": an animal pairs with the card that names it.
+class TAnimalWordForm final : public BoardForm {
+    Q_OBJECT
+
+public:
+    explicit TAnimalWordForm(const BoardContext& context, QWidget* parent = nullptr);
+
+    static BoardDefinition definition();
+};
+
+} // namespace kippamoo::boards
