@@ -24,7 +24,13 @@ void onFatalError(j_common_ptr info)
     std::longjmp(manager->jumpBack, 1);
 }
 
-void ignoreMessage(j_common_ptr, int) {}
+// libjpeg only warns when a file is cut short or its data is corrupt, and
+// pads the picture with grey: for the program's own pictures that is damage.
+void onMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        onFatalError(info);
+}
 
 class Decompressor {
 public:
@@ -32,7 +38,7 @@ public:
     {
         m_info.err = jpeg_std_error(&m_errors.base);
         m_errors.base.error_exit = onFatalError;
-        m_errors.base.emit_message = ignoreMessage;
+        m_errors.base.emit_message = onMessage;
         m_errors.message[0] = '\0';
         jpeg_create_decompress(&m_info);
         jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(data.constData()),

@@ -33,25 +33,20 @@ QRect cardRect(int index, int side)
     return {(index % Columns) * 129 + 15, (index / Columns) * 127 + 50, side, side};
 }
 
-void drawDrawing(QPainter& painter, const QString& file, const QRect& card)
-{
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "kippamoo-picturegen: warning: cannot draw %s\n", qPrintable(file));
-        return;
-    }
-    renderer.render(&painter, kippamoo::platform::centredFit(renderer.defaultSize(), card));
-}
-
+// What a card shows: its face when it is turned up (a drawing shrunk to fit,
+// or a picture at its own size), its back otherwise.
 void drawCard(QPainter& painter, const QRect& card, const CardFace* face, const QImage& cardBack)
 {
-    if (face && face->drawing.isEmpty() && face->image.isNull())
-        std::fprintf(stderr, "kippamoo-picturegen: warning: no drawing of %s yet; the preview shows its back\n",
-                     qPrintable(face->name));
     if (face && !face->drawing.isEmpty()) {
-        drawDrawing(painter, face->drawing, card);
-        return;
+        QSvgRenderer drawing(face->drawing);
+        if (drawing.isValid()) {
+            drawing.render(&painter, kippamoo::platform::centredFit(drawing.defaultSize(), card));
+            return;
+        }
     }
+    if (face && face->image.isNull())
+        std::fprintf(stderr, "kippamoo-picturegen: warning: no drawing of %s to show; its card shows its back\n",
+                     qPrintable(face->name));
     const QImage& image = face && !face->image.isNull() ? face->image : cardBack;
     painter.drawImage(kippamoo::platform::centredFit(image.size(), card), image);
 }

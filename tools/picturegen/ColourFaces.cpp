@@ -31,21 +31,20 @@ const std::array<NamedColour, ColourCount> colours{{
 }};
 
 // A round middle with rounded petals of slightly uneven size, like a splash
-// of paint, and two drops flung off it.
+// of paint, kept inside the card's edge.
 QPainterPath splash()
 {
-    const QPointF middle(62.5, 60);
-    QPainterPath path = ellipse(middle, 37, 37);
+    const QPointF middle(62.5, 61);
+    constexpr qreal middleRadius = 31;
+    QPainterPath path = ellipse(middle, middleRadius, middleRadius);
     constexpr int petals = 8;
-    constexpr std::array<qreal, petals> petalRadius{18, 16, 19, 15, 18, 17, 19, 16};
+    constexpr std::array<qreal, petals> petalRadius{16, 14, 16.5, 13.5, 16, 15, 16.5, 14};
     for (int petal = 0; petal < petals; ++petal) {
         const qreal angle = qDegreesToRadians(-80.0 + 360.0 * petal / petals);
-        const qreal reach = 37 + petalRadius[petal] * 0.35;
+        const qreal reach = middleRadius + petalRadius[petal] * 0.3;
         const QPointF at = middle + QPointF(reach * std::cos(angle), reach * std::sin(angle));
         path = path.united(ellipse(at, petalRadius[petal], petalRadius[petal]));
     }
-    path.addEllipse(QPointF(111, 25), 5, 5);
-    path.addEllipse(QPointF(16, 104), 4, 4);
     return path.simplified();
 }
 
@@ -53,7 +52,7 @@ void drawName(QPainter& painter, const QString& name)
 {
     QPainterPath text = textPath(name, fonts::heavy(25));
     const QRectF bounds = text.boundingRect();
-    constexpr qreal widest = 104;
+    constexpr qreal widest = 100;
     const qreal shrink = bounds.width() > widest ? widest / bounds.width() : 1.0;
     QTransform place;
     place.translate(62.5, 88);
@@ -80,7 +79,7 @@ NamedColour colourForValue(int value)
 
 QImage colourFace(const NamedColour& colour)
 {
-    QImage image = newFace(paleLilac);
+    QImage image = newFramedFace(paleLilac);
     QPainter painter(&image);
     prepare(painter);
     const QPainterPath shape = splash();
@@ -88,7 +87,7 @@ QImage colourFace(const NamedColour& colour)
     // A soft shine, so the splash looks wet and round.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 70));
-    painter.drawEllipse(QPointF(45, 38), 13, 8);
+    painter.drawEllipse(QPointF(47, 40), 12, 7);
     drawName(painter, colour.name);
     return image;
 }

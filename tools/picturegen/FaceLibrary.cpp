@@ -46,8 +46,9 @@ FaceLibrary::FaceLibrary()
 {
     m_cover = picture(QStringLiteral("cover"), QStringLiteral("Cover"), cardBack());
 
-    const QStringList ten = faceNames(10);
-    for (int value = 0; value < 10; ++value) {
+    // The shapes and numbers boards have ten faces each; colours and funny faces twelve each.
+    const QStringList ten = faceNames(ShapeCount);
+    for (int value = 0; value < ShapeCount; ++value) {
         m_shapes << picture(QStringLiteral("shapes"), ten[value], shapeFace(value));
         m_numerals << picture(QStringLiteral("numbers"), ten[value], numeralFace(numeralForValue(value)));
     }
@@ -59,8 +60,8 @@ FaceLibrary::FaceLibrary()
         m_smallLetters << picture(QStringLiteral("letters"), smalls[letter], letterFace(QChar(u'a' + letter)));
     }
 
-    const QStringList twelve = faceNames(12);
-    for (int value = 0; value < 12; ++value) {
+    const QStringList twelve = faceNames(ColourCount);
+    for (int value = 0; value < ColourCount; ++value) {
         m_colours << picture(QStringLiteral("colours"), twelve[value], colourFace(colourForValue(value)));
         m_funnyFaces << picture(QStringLiteral("faces"), twelve[value], funnyFace(value));
     }

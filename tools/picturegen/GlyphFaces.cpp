@@ -52,7 +52,7 @@ QPainterPath centredOnCard(const QPainterPath& path)
 
 QImage signFace(const QPainterPath& sign)
 {
-    QImage image = newFace(paleGreen);
+    QImage image = newFramedFace(paleGreen);
     QPainter painter(&image);
     prepare(painter);
     fillOutlined(painter, sign, signRed, signOutline, OutlineWidth);

@@ -16,6 +16,17 @@ QImage newFace(const QColor& ground)
     return newPicture(QSize(FaceSide, FaceSide), ground);
 }
 
+QImage newFramedFace(const QColor& ground)
+{
+    QImage image = newFace(ground);
+    QPainter painter(&image);
+    prepare(painter);
+    painter.setPen(QPen(ground.darker(122), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2, 2, FaceSide - 4, FaceSide - 4), 9, 9);
+    return image;
+}
+
 void prepare(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);

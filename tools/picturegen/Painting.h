@@ -18,6 +18,9 @@ inline const QColor signOutline{60, 10, 10};
 // An opaque picture of the given size filled with its ground colour.
 QImage newPicture(QSize size, const QColor& ground);
 QImage newFace(const QColor& ground);
+// A face with a rounded edge in a darker shade of its ground, so that a face
+// turned up shows as a card even on a board of nearly the same colour.
+QImage newFramedFace(const QColor& ground);
 
 // An antialiased painter for drawing on a picture.
 void prepare(QPainter& painter);

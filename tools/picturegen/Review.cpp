@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 #include <array>
@@ -30,6 +31,14 @@ QHash<QString, QImage> decodedPictures(const PictureSet& pictures)
             decoded.insert(file.path, QImage::fromData(file.bytes, "png"));
     }
     return decoded;
+}
+
+QImage drawingAtNaturalSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return kippamoo::platform::Picture::fromData(file.readAll()).toImage();
 }
 
 void save(const QImage& image, const QDir& folder, const QString& name)
@@ -58,16 +67,8 @@ QImage faceSheet(const PictureSet& pictures, const QHash<QString, QImage>& decod
         painter.drawText(QRect(6, y, sheet.width(), labelHeight), Qt::AlignVCenter, board.title);
         y += labelHeight;
         QList<QImage> images{decoded.value(pictures.faces().cover().file)};
-        for (const CardFace& face : board.faces) {
-            if (!face.file.isEmpty())
-                images << decoded.value(face.file);
-            else
-                images << kippamoo::platform::Picture::fromData([&] {
-                              QFile file(face.drawing);
-                              return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-                          }())
-                              .toImage();
-        }
+        for (const CardFace& face : board.faces)
+            images << (face.file.isEmpty() ? drawingAtNaturalSize(face.drawing) : decoded.value(face.file));
         for (qsizetype index = 0; index < images.size(); ++index) {
             const QRect card(int(index % perRow) * cell + 2, y + int(index / perRow) * cell + 2, board.cardSize,
                              board.cardSize);

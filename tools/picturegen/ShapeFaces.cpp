@@ -114,7 +114,7 @@ QPainterPath shapeOutline(int value)
 
 QImage shapeFace(int value)
 {
-    QImage image = newFace(paleGreen);
+    QImage image = newFramedFace(paleGreen);
     QPainter painter(&image);
     prepare(painter);
     fillOutlined(painter, shapeOutline(value), signRed, signOutline, 2.5);

@@ -10,9 +10,9 @@ namespace {
 // Small pixel patterns, '#' set, drawn at two pixels a dot so they stay crisp.
 constexpr std::array<const char*, 7> questionMark{
     ".###.",
-    "#...#",
-    "....#",
-    "...#.",
+    "##.##",
+    "...##",
+    "..##.",
     "..#..",
     ".....",
     "..#..",
@@ -62,25 +62,23 @@ QImage applicationIcon()
     const QColor teal(0, 128, 128);
     const QColor yellow(255, 255, 0);
     const QColor red(255, 0, 0);
-    const QColor grey(128, 128, 128);
 
     QImage icon(32, 32, QImage::Format_RGB32);
     icon.fill(iconGround);
     QPainter painter(&icon);
 
-    // The card face down, behind.
-    const QRect back(2, 1, 17, 23);
+    // The card face down, at the top left.
+    const QRect back(2, 2, 14, 21);
     drawCard(painter, back, teal);
     painter.setPen(Qt::black);
     painter.setBrush(yellow);
-    painter.drawEllipse(QRect(back.x() + 1, back.y() + 2, 15, 19));
-    drawPattern(painter, questionMark, QPoint(back.x() + 4, back.y() + 5), red);
+    painter.drawEllipse(QRect(back.x(), back.y() + 1, back.width() - 1, back.height() - 2));
+    drawPattern(painter, questionMark, QPoint(back.x() + 2, back.y() + 3), red);
 
-    // Its partner face up, in front, with a shadow.
-    const QRect front(13, 8, 16, 21);
-    painter.fillRect(front.translated(2, 2).adjusted(0, 0, 1, 1), grey);
+    // Its partner face up, at the bottom right.
+    const QRect front(17, 9, 14, 21);
     drawCard(painter, front, Qt::white);
-    drawPattern(painter, heart, QPoint(front.x() + 1, front.y() + 5), red);
+    drawPattern(painter, heart, QPoint(front.x(), front.y() + 5), red);
     return icon;
 }
 

@@ -83,7 +83,7 @@ void drawName(QPainter& painter)
     const std::array<QColor, 8> colours{QColor(255, 70, 70),  QColor(255, 160, 30), QColor(255, 225, 40),
                                         QColor(90, 220, 70),  QColor(40, 210, 230), QColor(80, 140, 255),
                                         QColor(200, 110, 255), QColor(255, 110, 190)};
-    const QFont font = fonts::rounded(50);
+    const QFont font = fonts::rounded(56);
     QList<QPainterPath> letters;
     qreal width = 0;
     const qreal gap = 1;

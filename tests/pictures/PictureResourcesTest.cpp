@@ -1,0 +1,196 @@
+// Every picture the windows look up: present under its window's resource
+// group and name, in its format and size, and decodable.
+#include "platform/JpegDecoder.h"
+#include "platform/Picture.h"
+#include "platform/Resources.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+using namespace kippamoo::platform;
+
+namespace {
+
+enum class Kind { BaselineJpeg, ProgressiveJpeg, Svg, SixteenColourBitmap, PalettePng };
+
+struct ExpectedPicture {
+    QString type;
+    QString name;
+    Kind kind;
+    QSize size; // the natural size for drawings
+
+    friend void PrintTo(const ExpectedPicture& picture, std::ostream* out)
+    {
+        *out << picture.type.toStdString() << "/" << picture.name.toStdString();
+    }
+};
+
+const QSize face(125, 125);
+const QSize preview(350, 262);
+
+const QStringList tenNames{"Duck", "Elephant", "Horse", "unicorn", "Cat", "Flamingo", "PIG", "Lion", "tortoise", "Dog"};
+const QStringList twelveNames = tenNames + QStringList{"IMGRED", "IMGYELLOW"};
+const QStringList wordNames{"Duck2", "Elephant2", "Horse2", "Unicorn2", "Cat2",
+                            "flamingo2", "Pig2", "Lion2", "Tortoise2", "dog2"};
+
+const QStringList boardTypes{"TANIMALFORM",     "TANIMALWORDFORM",  "TSHAPESFORM",     "TNUMMATCHFORM",
+                             "TALPHAMATCHFORM", "TLOALPHAFORM",     "TUPLOFORM",       "TCOLOURMATCHFORM",
+                             "TMUSICMATCHFORM", "TFACESFORM"};
+
+QStringList capitalNames()
+{
+    QStringList names;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        names << QStringLiteral("UP") + QLatin1Char(letter);
+    return names;
+}
+
+QStringList smallLetterNames()
+{
+    QStringList names{"loA"};
+    for (char letter = 'b'; letter <= 'z'; ++letter)
+        names << QStringLiteral("lo") + QLatin1Char(letter);
+    return names;
+}
+
+void addAll(std::vector<ExpectedPicture>& pictures, const QString& type, const QStringList& names, Kind kind,
+            QSize size)
+{
+    for (const QString& name : names)
+        pictures.push_back({type, name, kind, size});
+}
+
+void addAnimals(std::vector<ExpectedPicture>& pictures, const QString& type)
+{
+    const std::vector<std::pair<QString, QSize>> animals{
+        {"Duck", {328, 236}},     {"Horse", {249, 267}},    {"Elephant", {269, 260}}, {"unicorn", {518, 669}},
+        {"Cat", {586, 344}},      {"Flamingo", {617, 412}}, {"PIG", {634, 413}},      {"Lion", {918, 766}},
+        {"tortoise", {1022, 520}}, {"Dog", {205, 171}}};
+    for (const auto& [name, size] : animals)
+        pictures.push_back({type, name, Kind::Svg, size});
+}
+
+std::vector<ExpectedPicture> allExpectedPictures()
+{
+    std::vector<ExpectedPicture> pictures;
+    pictures.push_back({"TMAINFORM", "rockroll", Kind::ProgressiveJpeg, {600, 450}});
+    addAll(pictures, "TMAINFORM", {"pairs", "Pairs2", "shapes", "numbers", "upletters", "loletters", "uplo"},
+           Kind::BaselineJpeg, preview);
+    addAll(pictures, "TMAINFORM", {"TheColours", "TheMusic", "TheFaces"}, Kind::ProgressiveJpeg, preview);
+    pictures.push_back({"TMAINFORM", "CloseGlyph", Kind::SixteenColourBitmap, {16, 16}});
+    pictures.push_back({"ICON", "MAINICON", Kind::PalettePng, {32, 32}});
+
+    for (const QString& board : boardTypes)
+        pictures.push_back({board, "Cover", Kind::BaselineJpeg, face});
+    addAnimals(pictures, "TANIMALFORM");
+    addAnimals(pictures, "TANIMALWORDFORM");
+    addAll(pictures, "TANIMALWORDFORM", wordNames, Kind::Svg, face);
+    addAll(pictures, "TSHAPESFORM", tenNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "TNUMMATCHFORM", tenNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "TALPHAMATCHFORM", capitalNames(), Kind::BaselineJpeg, face);
+    addAll(pictures, "TLOALPHAFORM", smallLetterNames(), Kind::BaselineJpeg, face);
+    addAll(pictures, "TUPLOFORM", smallLetterNames() + capitalNames(), Kind::BaselineJpeg, face);
+    addAll(pictures, "TCOLOURMATCHFORM", twelveNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "TMUSICMATCHFORM", twelveNames, Kind::Svg, face);
+    addAll(pictures, "TFACESFORM", twelveNames, Kind::BaselineJpeg, face);
+    return pictures;
+}
+
+quint16 littleEndian16(const QByteArray& bytes, int at)
+{
+    return static_cast<quint16>(static_cast<uchar>(bytes[at]) | static_cast<uchar>(bytes[at + 1]) << 8);
+}
+
+class WindowPicture : public ::testing::TestWithParam<ExpectedPicture> {};
+
+TEST_P(WindowPicture, IsStoredInItsFormatAndSize)
+{
+    const ExpectedPicture& expected = GetParam();
+    ASSERT_TRUE(resources::exists(expected.type, expected.name));
+    const QByteArray bytes = resources::load(expected.type, expected.name);
+
+    switch (expected.kind) {
+    case Kind::BaselineJpeg:
+    case Kind::ProgressiveJpeg: {
+        const JpegInfo info = readJpegInfo(bytes);
+        EXPECT_EQ(info.size, expected.size);
+        EXPECT_EQ(info.components, 3);
+        EXPECT_EQ(info.progressive, expected.kind == Kind::ProgressiveJpeg);
+        EXPECT_TRUE(bytes.mid(6, 5) == QByteArray("JFIF\0", 5)) << "a JFIF file";
+        const Picture picture = Picture::fromResource(expected.type, expected.name); // decodes it
+        EXPECT_EQ(picture.format(), Picture::Format::Jpeg);
+        EXPECT_EQ(picture.naturalSize(), expected.size);
+        break;
+    }
+    case Kind::Svg: {
+        const Picture picture = Picture::fromResource(expected.type, expected.name);
+        EXPECT_EQ(picture.format(), Picture::Format::Svg);
+        EXPECT_EQ(picture.naturalSize(), expected.size);
+        break;
+    }
+    case Kind::SixteenColourBitmap: {
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_EQ(littleEndian16(bytes, 28), 4) << "bits per pixel";
+        const Picture picture = Picture::fromResource(expected.type, expected.name);
+        EXPECT_EQ(picture.format(), Picture::Format::Bitmap);
+        EXPECT_EQ(picture.naturalSize(), expected.size);
+        break;
+    }
+    case Kind::PalettePng: {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        EXPECT_EQ(reader.format(), "png");
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), expected.size);
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+        EXPECT_LE(image.colorCount(), 16);
+        break;
+    }
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<ExpectedPicture>& info)
+{
+    return (info.param.type + QLatin1Char('_') + info.param.name).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowPicture, ::testing::ValuesIn(allExpectedPictures()), testName);
+
+TEST(CardBack, IsTheSameBytesOnEveryBoard)
+{
+    const QByteArray first = resources::load(boardTypes.first(), "Cover");
+    for (const QString& board : boardTypes)
+        EXPECT_EQ(resources::load(board, "Cover"), first) << board.toStdString();
+}
+
+// Boards that show the same faces show the very same pictures.
+TEST(LetterFaces, AreTheSameOnTheLetterBoardsAsOnTheUpperLowerBoard)
+{
+    for (const QString& name : capitalNames())
+        EXPECT_EQ(resources::load("TUPLOFORM", name), resources::load("TALPHAMATCHFORM", name)) << name.toStdString();
+    for (const QString& name : smallLetterNames())
+        EXPECT_EQ(resources::load("TUPLOFORM", name), resources::load("TLOALPHAFORM", name)) << name.toStdString();
+}
+
+TEST(CloseGlyph, UsesTheStandardSixteenColoursAndDrawsItsWhiteGroundTransparent)
+{
+    const QByteArray bytes = resources::load("TMAINFORM", "CloseGlyph");
+    const QList<QRgb> standard{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                               0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    constexpr int paletteStart = 14 + 40;
+    for (int index = 0; index < standard.size(); ++index) {
+        const int at = paletteStart + index * 4; // blue, green, red, unused
+        const QRgb colour = qRgb(static_cast<uchar>(bytes[at + 2]), static_cast<uchar>(bytes[at + 1]),
+                                 static_cast<uchar>(bytes[at]));
+        EXPECT_EQ(colour & 0xFFFFFF, standard[index]) << "palette entry " << index;
+    }
+
+    const QImage glyph = Picture::fromResource("TMAINFORM", "CloseGlyph").toImage();
+    EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0) << "the lower-left white is transparent";
+    EXPECT_EQ(glyph.pixel(7, 7), qRgb(255, 0, 0)) << "a red square";
+}
+
+} // namespace
