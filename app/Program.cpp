@@ -12,6 +12,7 @@
 #include "pairs2u.h"
 #include "pairsu.h"
 #include "shapepairs3u.h"
+#include "volcontrl.h"
 
 #include "platform/Application.h"
 #include "platform/EffectPlayer.h"
@@ -20,6 +21,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/SequencerDevice.h"
 #include "platform/Timers.h"
+#include "platform/audio/SoundSystem.h"
 
 #include <QIcon>
 
@@ -57,11 +59,18 @@ Program::Program(Services services)
                        colours, music,   funnyFaces};
     for (int button = 0; button < static_cast<int>(m_boardOfButton.size()); ++button)
         m_mainForm->setBoard(button, m_boardOfButton[button]);
+
+    TMainForm* menu = m_mainForm.get();
+    m_volumeControl = std::make_unique<options::TVolumeControl>(
+        services.effectsVolume, services.musicVolume, [menu](bool on) { menu->SoundOn = on; }, menu);
+    m_mainForm->VolumeControl = m_volumeControl.get();
 }
 
 // Windows go in the reverse order of their making, the main menu last.
 Program::~Program()
 {
+    m_mainForm->VolumeControl = nullptr;
+    m_volumeControl.reset();
     while (!m_boards.empty())
         m_boards.pop_back();
     m_mainForm.reset();
@@ -82,6 +91,7 @@ QList<QWidget*> Program::windowsInCreationOrder() const
     QList<QWidget*> windows{m_mainForm.get()};
     for (const auto& board : m_boards)
         windows.append(board.get());
+    windows.append(m_volumeControl.get());
     return windows;
 }
 
@@ -95,14 +105,16 @@ struct Kippamoo::Parts {
     platform::Application application;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
-    platform::SilentEffectPlayer effects;
+    platform::audio::SoundSystem sound;
 };
 
 Kippamoo::Kippamoo(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
 {
     try {
-        m_program = std::make_unique<Program>(Program::Services{
-            m_parts->loop, m_parts->random, m_parts->effects, std::make_unique<platform::SilentSequencer>()});
+        platform::audio::SoundSystem& sound = m_parts->sound;
+        m_program = std::make_unique<Program>(Program::Services{m_parts->loop, m_parts->random, sound.effects(),
+                                                                sound.musicDevice(), sound.effectsVolume(),
+                                                                sound.musicVolume()});
     } catch (const platform::Error& error) {
         // Only a damaged build can fail here: a resource missing from the executable.
         platform::showStandardError(error.message());

@@ -9,12 +9,17 @@
 namespace kippamoo::platform {
 class EffectPlayer;
 class MessageLoop;
+class OutputVolume;
 class RandomGenerator;
 class SequencerDevice;
 } // namespace kippamoo::platform
 
 namespace kippamoo::boards {
 class BoardForm;
+}
+
+namespace kippamoo::options {
+class TVolumeControl;
 }
 
 namespace kippamoo::app {
@@ -30,6 +35,8 @@ public:
         platform::RandomGenerator& random;
         platform::EffectPlayer& effects;
         std::unique_ptr<platform::SequencerDevice> musicDevice;
+        platform::OutputVolume& effectsVolume;
+        platform::OutputVolume& musicVolume;
     };
 
     explicit Program(Services services);
@@ -41,6 +48,7 @@ public:
     void start();
 
     TMainForm& mainForm() { return *m_mainForm; }
+    options::TVolumeControl& volumeControl() { return *m_volumeControl; }
     // The board behind a game button of the menu, from the top (0) down.
     boards::BoardForm& board(int gameButton) const;
 
@@ -51,6 +59,7 @@ private:
     std::unique_ptr<TMainForm> m_mainForm;
     std::vector<std::unique_ptr<boards::BoardForm>> m_boards; // in the order they were made
     std::vector<boards::BoardForm*> m_boardOfButton;
+    std::unique_ptr<options::TVolumeControl> m_volumeControl;
 };
 
 // The whole program: the application object, the services the windows share,

@@ -3,6 +3,9 @@
 #include "MenuControls.h"
 
 #include "BoardForm.h"
+#include "sound/BackgroundMusic.h"
+#include "OptionControls.h"
+#include "volcontrl.h"
 
 #include "platform/DisplayMode.h"
 #include "platform/EffectPlayer.h"
@@ -13,6 +16,8 @@
 #include "platform/RandomGenerator.h"
 #include "platform/WebLink.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -69,7 +74,9 @@ TMainForm::TMainForm(platform::EffectPlayer& effects, std::unique_ptr<platform::
     setObjectName(QStringLiteral("MainForm"));
     MediaPlayer1 = new platform::MediaPlayer(std::move(musicDevice), this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    connect(MediaPlayer1, &platform::MediaPlayer::Notify, this, &TMainForm::MediaPlayer1Notify);
     FormCreate();
+    m_music = std::make_unique<sound::BackgroundMusic>(*MediaPlayer1, m_random, Tunes, [this] { return SoundOn; });
 }
 
 TMainForm::~TMainForm()
@@ -167,16 +174,29 @@ void TMainForm::stopMusic()
     MediaPlayer1->stop();
 }
 
+void TMainForm::PlayTune(const QString& name)
+{
+    m_music->PlayTune(name);
+}
+
+void TMainForm::MediaPlayer1Notify()
+{
+    m_music->MediaPlayer1Notify();
+}
+
 void TMainForm::FormShow()
 {
+    // A first tune that cannot start is reported, and the countdown is set
+    // all the same: a missing sound card must not also take away the clock.
+    if (SoundOn)
+        platform::runHandler([this] { PlayTune(m_music->chooseTune()); });
     CountdownSeconds = selectedCountdownEntry().toInt();
     CountdownOn = true;
 }
 
 QString TMainForm::selectedCountdownEntry() const
 {
-    // The options dialog's initial choice of countdown length.
-    return QStringLiteral("30");
+    return VolumeControl ? VolumeControl->CB1->currentText() : QStringLiteral("30");
 }
 
 void TMainForm::FormDestroy()
@@ -185,6 +205,7 @@ void TMainForm::FormDestroy()
         return;
     m_destroyed = true;
     MediaPlayer1->close();
+    m_music->removeTuneFile();
     platform::SetDisplayMode(SavedWidth, SavedHeight, SavedBitsPerPixel);
 }
 
@@ -231,8 +252,32 @@ void TMainForm::SpeedButton8Click()
     close();
 }
 
+// Shows the options and applies them when the dialog closes: sound on restarts
+// the current tune file from its start, sound off stops the music; the
+// countdown takes the chosen length, or is switched off keeping its length.
 void TMainForm::SpeedButton12Click()
 {
+    if (!VolumeControl)
+        return;
+    VolumeControl->exec();
+    if (VolumeControl->SFXLabel->isChecked()) {
+        // A restart that fails is reported, and the countdown choices still apply.
+        platform::runHandler([this] {
+            MediaPlayer1->close();
+            MediaPlayer1->open();
+            MediaPlayer1->play();
+        });
+        SoundOn = true;
+    } else {
+        MediaPlayer1->close();
+        SoundOn = false;
+    }
+    if (VolumeControl->BeatClock->isChecked()) {
+        CountdownSeconds = VolumeControl->CB1->currentText().toInt();
+        CountdownOn = true;
+    } else {
+        CountdownOn = false;
+    }
 }
 
 void TMainForm::Label2MouseDown()

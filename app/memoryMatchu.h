@@ -25,6 +25,14 @@ namespace kippamoo::boards {
 class BoardForm;
 }
 
+namespace kippamoo::options {
+class TVolumeControl;
+}
+
+namespace kippamoo::sound {
+class BackgroundMusic;
+}
+
 namespace kippamoo::app {
 
 class PreviewImage;
@@ -55,6 +63,8 @@ public:
     std::array<QString, 8> Tunes;
 
     platform::MediaPlayer* MediaPlayer1 = nullptr;
+    // The options dialog, made after the menu.
+    options::TVolumeControl* VolumeControl = nullptr;
 
     // The board a game button opens; buttons with no board yet do nothing.
     void setBoard(int gameButton, boards::BoardForm* board);
@@ -66,7 +76,12 @@ public:
     void PlayEffect(const QString& name) override;
     void stopMusic() override;
 
+    // Writes a tune into the tune file and plays it; throws platform::Error
+    // when the file cannot be written or the music device cannot be opened.
+    void PlayTune(const QString& name);
+
     // Event handlers.
+    void MediaPlayer1Notify();
     void FormShow();
     void FormDestroy();
     void FormMouseMove();
@@ -105,6 +120,7 @@ private:
 
     platform::EffectPlayer& m_effects;
     platform::RandomGenerator& m_random;
+    std::unique_ptr<sound::BackgroundMusic> m_music;
     platform::Picture m_background; // rockroll
     std::array<GameButton, GameButtonCount> m_gameButtons;
     platform::FlatButton* m_optionsButton = nullptr;

@@ -1,8 +1,7 @@
 // The main menu: start-up and shutdown, the previews, the boards it opens and
 // the web link, with the real windows on Qt's offscreen screen.
-#include "Program.h"
-#include "memoryMatchu.h"
 #include "MenuControls.h"
+#include "RunningProgram.h"
 
 #include "BoardForm.h"
 #include "pairsu.h"
@@ -11,13 +10,12 @@
 #include "platform/EffectPlayer.h"
 #include "platform/FlatButton.h"
 #include "platform/MediaPlayer.h"
+#include "platform/OutputVolume.h"
 #include "platform/SequencerDevice.h"
 #include "platform/WebLink.h"
 
 #include "support/QtPrinting.h"
 #include "support/RecordingMessageBoxes.h"
-#include "support/SeededRandom.h"
-#include "support/VirtualTime.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -29,17 +27,7 @@ using namespace kippamoo;
 
 namespace {
 
-struct RunningProgram {
-    RunningProgram() : program({time, random, effects, std::make_unique<platform::SilentSequencer>()}) {}
-
-    void start()
-    {
-        program.start();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu()));
-    }
-
-    app::TMainForm& menu() { return program.mainForm(); }
-
+struct RunningMenu : test::RunningProgram {
     // Moves the pointer to a point of the menu's client area, as the mouse would.
     void movePointerTo(QPoint point) { QTest::mouseMove(&menu(), point); }
 
@@ -49,11 +37,6 @@ struct RunningProgram {
         return platform::Picture::fromResource("TMAINFORM", name).toImage();
     }
     QImage shownPreview() { return menu().Image1()->picture().toImage(); }
-
-    test::VirtualTime time;
-    test::SeededRandom random;
-    platform::SilentEffectPlayer effects;
-    app::Program program;
 };
 
 QPoint centreOf(const QWidget* widget)
@@ -65,13 +48,13 @@ QPoint centreOf(const QWidget* widget)
 
 TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
 {
-    RunningProgram running;
+    RunningMenu running;
     QStringList names;
     for (const QWidget* window : running.program.windowsInCreationOrder())
         names.append(window->objectName());
     EXPECT_EQ(names, (QStringList{"MainForm", "AnimalWordForm", "ShapesForm", "NumMAtchForm", "AlphaMatchForm",
                               "loAlphaForm", "UpLoForm", "AnimalForm", "MusicMatchForm", "ColourMatchForm",
-                              "FacesForm"}));
+                              "FacesForm", "VolumeControl"}));
 
     app::TMainForm& menu = running.menu();
     EXPECT_TRUE(menu.SoundOn);
@@ -96,7 +79,7 @@ TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
 {
     const QSize screen = platform::screenSize();
     {
-        RunningProgram running;
+        RunningMenu running;
         running.start();
     }
     const platform::DisplayModeRequest mode = platform::requestedDisplayMode();
@@ -108,7 +91,7 @@ TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
 // and closing a board must not put them back to 30 seconds.
 TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     running.menu().CountdownSeconds = 50;
     boards::BoardForm& board = running.program.board(0);
@@ -126,7 +109,7 @@ TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
 // preview, and every other control leaves it alone.
 TEST(MainMenuPreview, followsThePointerOverButtonsAndGaps)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     app::TMainForm& menu = running.menu();
     const QImage none;
@@ -138,16 +121,16 @@ TEST(MainMenuPreview, followsThePointerOverButtonsAndGaps)
     const QPoint gapBelowFirstButton(484, 4 + 33 + 3);
     const Step steps[] = {
         {"nothing at first", QPoint(), none},
-        {"the first game button", centreOf(menu.gameButton(0)), RunningProgram::preview("pairs")},
-        {"a second move over it", centreOf(menu.gameButton(0)) + QPoint(5, 0), RunningProgram::preview("pairs")},
+        {"the first game button", centreOf(menu.gameButton(0)), RunningMenu::preview("pairs")},
+        {"a second move over it", centreOf(menu.gameButton(0)) + QPoint(5, 0), RunningMenu::preview("pairs")},
         {"the gap below it", gapBelowFirstButton, none},
-        {"the second game button", centreOf(menu.gameButton(1)), RunningProgram::preview("Pairs2")},
-        {"the preview area", centreOf(menu.Image1()), RunningProgram::preview("Pairs2")},
-        {"the web link", centreOf(menu.Label2()), RunningProgram::preview("Pairs2")},
-        {"the divider", centreOf(menu.Bevel1()), RunningProgram::preview("Pairs2")},
-        {"Options", centreOf(menu.SpeedButton12()), RunningProgram::preview("Pairs2")},
-        {"Close", centreOf(menu.SpeedButton8()), RunningProgram::preview("Pairs2")},
-        {"the last game button", centreOf(menu.gameButton(9)), RunningProgram::preview("TheFaces")},
+        {"the second game button", centreOf(menu.gameButton(1)), RunningMenu::preview("Pairs2")},
+        {"the preview area", centreOf(menu.Image1()), RunningMenu::preview("Pairs2")},
+        {"the web link", centreOf(menu.Label2()), RunningMenu::preview("Pairs2")},
+        {"the divider", centreOf(menu.Bevel1()), RunningMenu::preview("Pairs2")},
+        {"Options", centreOf(menu.SpeedButton12()), RunningMenu::preview("Pairs2")},
+        {"Close", centreOf(menu.SpeedButton8()), RunningMenu::preview("Pairs2")},
+        {"the last game button", centreOf(menu.gameButton(9)), RunningMenu::preview("TheFaces")},
         {"the margin", QPoint(590, 200), none},
     };
     for (const Step& step : steps) {
@@ -160,7 +143,7 @@ TEST(MainMenuPreview, followsThePointerOverButtonsAndGaps)
 
 TEST(MainMenuPreview, keepsItsPictureWhileABoardIsOpenAndAfterwards)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     running.movePointerTo(centreOf(running.menu().gameButton(0)));
     boards::BoardForm& board = running.program.board(0);
@@ -173,13 +156,13 @@ TEST(MainMenuPreview, keepsItsPictureWhileABoardIsOpenAndAfterwards)
         },
         Qt::QueuedConnection);
     running.menu().GameButtonClick(0);
-    EXPECT_EQ(previewWhileOpen, RunningProgram::preview("pairs"));
-    EXPECT_EQ(running.shownPreview(), RunningProgram::preview("pairs"));
+    EXPECT_EQ(previewWhileOpen, RunningMenu::preview("pairs"));
+    EXPECT_EQ(running.shownPreview(), RunningMenu::preview("pairs"));
 }
 
 TEST(MainMenuLink, anyMouseButtonOpensTheWebSite)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     test::RecordingMessageBoxes boxes;
     QList<QUrl> opened;
@@ -200,7 +183,7 @@ TEST(MainMenuLink, anyMouseButtonOpensTheWebSite)
 
 TEST(MainMenuLink, aFailureToOpenTheWebSiteIsReportedAndTheMenuCarriesOn)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     test::RecordingMessageBoxes boxes;
     platform::setWebAddressOpener([](const QUrl&) { return false; });
@@ -213,7 +196,7 @@ TEST(MainMenuLink, aFailureToOpenTheWebSiteIsReportedAndTheMenuCarriesOn)
 
 TEST(MainMenu, closeEndsTheProgram)
 {
-    RunningProgram running;
+    RunningMenu running;
     running.start();
     bool loopEnded = false;
     QMetaObject::invokeMethod(

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QComboBox>
+#include <QSlider>
+
+namespace kippamoo::options {
+
+// A volume slider that reports a change for every position the program sets
+// (when it differs) and for every move the user makes with the mouse, the
+// keyboard or the wheel, even one that leaves the thumb where it was, such as
+// the end of a drag.
+class VolumeSlider final : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit VolumeSlider(QWidget* parent = nullptr);
+
+signals:
+    void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// A drop-down list that opens as soon as a key is typed in it.
+class DropDownList final : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace kippamoo::options

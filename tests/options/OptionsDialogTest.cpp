@@ -1,0 +1,347 @@
+// The options dialog: how its sliders and the two volume devices follow each
+// other, its keys and captions, and what closing it does to the game.
+#include "OptionControls.h"
+#include "volcontrl.h"
+
+#include "app/RunningProgram.h"
+
+#include "BoardForm.h"
+
+#include "platform/EffectPlayer.h"
+#include "platform/FlatButton.h"
+#include "platform/MediaPlayer.h"
+#include "platform/OutputVolume.h"
+#include "platform/SequencerDevice.h"
+
+#include "support/QtPrinting.h"
+#include "support/RecordingMessageBoxes.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace kippamoo;
+using options::TVolumeControl;
+
+namespace {
+
+class FakeVolume final : public platform::OutputVolume {
+public:
+    explicit FakeVolume(std::optional<quint32> start = platform::stereo::bothChannels(40000), bool withControl = true)
+        : value(start), control(withControl)
+    {
+    }
+
+    bool hasVolumeControl() const override { return control; }
+    std::optional<quint32> volume() const override { return value; }
+    bool setVolume(quint32 newValue) override
+    {
+        if (!control)
+            return false;
+        value = newValue;
+        written.append(newValue);
+        return true;
+    }
+
+    std::optional<quint32> value;
+    bool control;
+    QList<quint32> written;
+};
+
+// A dialog on its own, with a record of the sound setting it reports.
+struct Dialog {
+    explicit Dialog(FakeVolume effectsDevice = FakeVolume(), FakeVolume musicDevice = FakeVolume())
+        : effects(std::move(effectsDevice)), music(std::move(musicDevice)),
+          dialog(effects, music, [this](bool on) { soundOn = on; })
+    {
+    }
+
+    void show()
+    {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    FakeVolume effects;
+    FakeVolume music;
+    std::optional<bool> soundOn;
+    TVolumeControl dialog;
+};
+
+quint32 stereoVolume(quint16 left, quint16 right)
+{
+    return platform::stereo::volume(left, right);
+}
+
+} // namespace
+
+// The first showing takes over each device's volume (its left channel); a
+// slider that moves writes its value back to both channels, one already in
+// place writes nothing, and a device without volume control is left alone.
+TEST(OptionsVolumes, theFirstShowingTakesOverTheDevicesVolumes)
+{
+    struct Case {
+        const char* name;
+        std::optional<quint32> volume;
+        bool control;
+        int effectsSlider, musicSlider;
+        std::optional<quint32> effectsAfter, musicAfter;
+    };
+    const Case cases[] = {
+        {"full volume puts the slider at the top", stereoVolume(65535, 65535), true, 0, 0,
+         stereoVolume(65535, 65535), stereoVolume(65535, 65535)},
+        {"silence puts it at the bottom", stereoVolume(0, 0), true, 65535, 65535, stereoVolume(0, 0),
+         stereoVolume(0, 0)},
+        {"unequal channels are made equal when the slider moves", stereoVolume(1000, 5000), true, 64535, 64535,
+         stereoVolume(1000, 1000), stereoVolume(1000, 1000)},
+        {"the effects slider already there moves not, so nothing is written", stereoVolume(32768, 100), true,
+         32767, 32767, stereoVolume(32768, 100), stereoVolume(32768, 32768)},
+        {"the music slider already there moves not", stereoVolume(17535, 9), true, 48000, 48000,
+         stereoVolume(17535, 17535), stereoVolume(17535, 9)},
+        {"no volume control: the sliders keep their places", stereoVolume(5, 5), false, 32767, 48000,
+         stereoVolume(5, 5), stereoVolume(5, 5)},
+        {"a volume that cannot be read", std::nullopt, true, 32767, 48000, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog d(FakeVolume(c.volume, c.control), FakeVolume(c.volume, c.control));
+        d.show();
+        EXPECT_EQ(d.dialog.TrackBar1->value(), c.effectsSlider);
+        EXPECT_EQ(d.dialog.TrackBar2->value(), c.musicSlider);
+        EXPECT_EQ(d.effects.value, c.effectsAfter);
+        EXPECT_EQ(d.music.value, c.musicAfter);
+    }
+}
+
+TEST(OptionsVolumes, aSecondShowingWithNoChangeWritesNothing)
+{
+    Dialog d;
+    d.show();
+    d.dialog.reject();
+    d.effects.written.clear();
+    d.music.written.clear();
+    d.show();
+    EXPECT_TRUE(d.effects.written.isEmpty());
+    EXPECT_TRUE(d.music.written.isEmpty());
+}
+
+TEST(OptionsVolumes, eachSliderSetsOnlyItsOwnDeviceAtOnce)
+{
+    Dialog d;
+    d.show();
+    d.effects.written.clear();
+    d.music.written.clear();
+    d.dialog.TrackBar2->setValue(60000);
+    EXPECT_EQ(d.music.written, QList<quint32>{stereoVolume(5535, 5535)});
+    EXPECT_TRUE(d.effects.written.isEmpty());
+    d.dialog.TrackBar1->setValue(0);
+    EXPECT_EQ(d.effects.written, QList<quint32>{stereoVolume(65535, 65535)});
+}
+
+TEST(OptionsVolumes, withoutVolumeControlTheSliderMovesAndChangesNothing)
+{
+    Dialog d(FakeVolume(stereoVolume(100, 100), false));
+    d.show();
+    d.dialog.TrackBar1->setValue(10);
+    EXPECT_EQ(d.dialog.TrackBar1->value(), 10);
+    EXPECT_TRUE(d.effects.written.isEmpty());
+}
+
+// Arrow keys move the effects slider by one and leave the music slider alone;
+// Page Up and Page Down move either by 256. Down is towards silence.
+TEST(OptionsVolumes, keyboardSteps)
+{
+    struct Case {
+        const char* name;
+        bool music;
+        Qt::Key key;
+        int step;
+    };
+    const Case cases[] = {
+        {"effects, down", false, Qt::Key_Down, 1},     {"effects, up", false, Qt::Key_Up, -1},
+        {"music, down", true, Qt::Key_Down, 0},        {"music, up", true, Qt::Key_Up, 0},
+        {"effects, page down", false, Qt::Key_PageDown, 256}, {"music, page up", true, Qt::Key_PageUp, -256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog d;
+        d.show();
+        options::VolumeSlider* slider = c.music ? d.dialog.TrackBar2 : d.dialog.TrackBar1;
+        const int before = slider->value();
+        QTest::keyClick(slider, c.key);
+        EXPECT_EQ(slider->value(), before + c.step);
+    }
+}
+
+TEST(OptionsDialog, theSoundBoxSwitchesSoundAtOnceAndRelabelsItself)
+{
+    Dialog d;
+    d.show();
+    EXPECT_EQ(d.dialog.SFXLabel->text(), "SFX -  On");
+    QStringList captions;
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(d.dialog.SFXLabel, Qt::LeftButton);
+        captions.append(d.dialog.SFXLabel->text());
+        EXPECT_EQ(d.soundOn, d.dialog.SFXLabel->isChecked());
+    }
+    EXPECT_EQ(captions, (QStringList{"SFX - Off", "SFX - On", "SFX - Off"}));
+}
+
+TEST(OptionsDialog, uncheckingBeatTheClockGreysTheListAndKeepsItsChoice)
+{
+    Dialog d;
+    d.show();
+    EXPECT_EQ(d.dialog.CB1->count(), 12);
+    EXPECT_EQ(d.dialog.CB1->currentText(), "30");
+    d.dialog.CB1->setCurrentIndex(11);
+    QTest::mouseClick(d.dialog.BeatClock, Qt::LeftButton);
+    EXPECT_FALSE(d.dialog.CB1->isEnabled());
+    EXPECT_EQ(d.dialog.CB1->currentText(), "120");
+    QTest::mouseClick(d.dialog.BeatClock, Qt::LeftButton);
+    EXPECT_TRUE(d.dialog.CB1->isEnabled());
+}
+
+TEST(OptionsDialog, layout)
+{
+    Dialog d;
+    d.show();
+    EXPECT_EQ(d.dialog.windowTitle(), "Volume Control");
+    EXPECT_EQ(d.dialog.size(), TVolumeControl::ClientSize);
+    EXPECT_EQ(d.dialog.TrackBar1->geometry(), QRect(36, 48, 45, 169));
+    EXPECT_EQ(d.dialog.TrackBar2->geometry(), QRect(264, 48, 45, 169));
+    EXPECT_EQ(d.dialog.CB1->geometry(), QRect(200, 236, 65, 31));
+    EXPECT_EQ(d.dialog.SpeedButton1->geometry(), QRect(240, 292, 97, 29));
+    EXPECT_EQ(d.dialog.SpeedButton1->focusPolicy(), Qt::NoFocus);
+    // Tab order: the effects slider, the music slider, the sound box, Beat the Clock, the list.
+    EXPECT_EQ(d.dialog.TrackBar1->nextInFocusChain(), d.dialog.TrackBar2);
+    EXPECT_EQ(d.dialog.TrackBar2->nextInFocusChain(), d.dialog.SFXLabel);
+    EXPECT_EQ(d.dialog.SFXLabel->nextInFocusChain(), d.dialog.BeatClock);
+    EXPECT_EQ(d.dialog.BeatClock->nextInFocusChain(), d.dialog.CB1);
+}
+
+namespace {
+
+// A music device that records what it is asked to do.
+class RecordingSequencer final : public platform::SequencerDevice {
+public:
+    explicit RecordingSequencer(QStringList& log, bool& failOpen) : m_log(log), m_failOpen(failOpen) {}
+
+    void open(const QString& fileName) override
+    {
+        m_log.append("open " + fileName);
+        if (m_failOpen)
+            throw platform::Error("No sound output could be opened");
+    }
+    void play(std::function<void()>) override { m_log.append("play"); }
+    void stop() override { m_log.append("stop"); }
+    void close() override { m_log.append("close"); }
+
+private:
+    QStringList& m_log;
+    bool& m_failOpen;
+};
+
+// What the program's devices record; made before the program that uses them.
+struct Devices {
+    QStringList deviceLog;
+    bool failOpen = false;
+    FakeVolume effectsVolume, musicVolume;
+};
+
+// The whole program, with a music device that records what it is asked to do.
+struct RunningProgram : Devices, test::RunningProgram {
+    RunningProgram()
+        : test::RunningProgram(std::make_unique<RecordingSequencer>(deviceLog, failOpen), &effectsVolume,
+                               &musicVolume)
+    {
+        start();
+        QCoreApplication::processEvents();
+        deviceLog.clear();
+    }
+
+    // Shows the options; `choose` runs inside the dialog, which then closes.
+    void useOptions(const std::function<void(TVolumeControl&)>& choose)
+    {
+        TVolumeControl& dialog = program.volumeControl();
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&] {
+                choose(dialog);
+                QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(program.mainForm().SpeedButton12(), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+// Closing the dialog applies its choices, whatever was changed in it.
+TEST(OptionsClosing, eachCombinationOfTheBoxesAndTheList)
+{
+    struct Case {
+        const char* name;
+        bool sound, countdown;
+        int listIndex;
+        bool soundOn, countdownOn;
+        int seconds;
+        QStringList device;
+    };
+    const QStringList restart{"close", "open kippamoo.mid", "play"};
+    const Case cases[] = {
+        {"nothing changed", true, true, 2, true, true, 30, restart},
+        {"a longer countdown", true, true, 11, true, true, 120, restart},
+        {"the shortest countdown", true, true, 0, true, true, 10, restart},
+        {"countdown off keeps its length", true, false, 5, true, false, 30, restart},
+        {"sound off", false, true, 3, false, true, 40, {"close"}},
+        {"both off", false, false, 3, false, false, 30, {"close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningProgram running;
+        running.useOptions([&](TVolumeControl& dialog) {
+            dialog.CB1->setCurrentIndex(c.listIndex);
+            if (!c.sound)
+                QTest::mouseClick(dialog.SFXLabel, Qt::LeftButton);
+            if (!c.countdown)
+                QTest::mouseClick(dialog.BeatClock, Qt::LeftButton);
+        });
+        const app::TMainForm& menu = running.program.mainForm();
+        EXPECT_EQ(menu.SoundOn, c.soundOn);
+        EXPECT_EQ(menu.CountdownOn, c.countdownOn);
+        EXPECT_EQ(menu.CountdownSeconds, c.seconds);
+        EXPECT_EQ(running.deviceLog, c.device);
+        EXPECT_EQ(menu.MediaPlayer1->isOpen(), c.sound);
+    }
+}
+
+// A music restart that fails is reported, and the countdown choices still
+// take effect (the countdown must not depend on a sound card).
+TEST(OptionsClosing, aFailingMusicRestartIsReportedAndTheCountdownStillApplies)
+{
+    RunningProgram running;
+    test::RecordingMessageBoxes boxes;
+    running.failOpen = true;
+    running.useOptions([](TVolumeControl& dialog) { dialog.CB1->setCurrentIndex(0); });
+
+    EXPECT_EQ(boxes.shown, QStringList{"Kippamoo: No sound output could be opened"});
+    EXPECT_TRUE(running.program.mainForm().SoundOn);
+    EXPECT_EQ(running.program.mainForm().CountdownSeconds, 10);
+    EXPECT_FALSE(running.program.mainForm().MediaPlayer1->isOpen());
+}
+
+TEST(OptionsClosing, aBoardOpenedAfterwardsRunsWithTheNewCountdown)
+{
+    RunningProgram running;
+    running.useOptions([](TVolumeControl& dialog) { dialog.CB1->setCurrentIndex(5); });
+    boards::BoardForm& board = running.program.board(2);
+    QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
+    running.program.mainForm().GameButtonClick(2);
+    EXPECT_EQ(board.engine().state().SecondsAllowed, 60);
+    EXPECT_EQ(board.engine().statusText(), "Countdown: 60");
+}
