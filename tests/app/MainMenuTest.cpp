@@ -87,6 +87,62 @@ TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
               std::make_tuple(screen.width(), screen.height(), platform::ScreenBitsPerPixel()));
 }
 
+namespace {
+
+// A music device that cannot be opened, as on a machine with no sound output.
+class BrokenSequencer final : public platform::SequencerDevice {
+public:
+    void open(const QString&) override { throw platform::Error("No sound output could be opened"); }
+    void play(std::function<void()>) override {}
+    void stop() override {}
+    void close() override {}
+};
+
+} // namespace
+
+// With no way to play music the first tune fails: that is said once, and the
+// countdown is still switched on with its 30 seconds.
+TEST(StartAndShutdown, aFirstTuneThatCannotStartIsReportedAndTheCountdownStillStarts)
+{
+    test::RecordingMessageBoxes boxes;
+    test::RunningProgram running(std::make_unique<BrokenSequencer>());
+    running.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown, QStringList{"Kippamoo: No sound output could be opened"});
+    EXPECT_TRUE(running.menu().CountdownOn);
+    EXPECT_EQ(running.menu().CountdownSeconds, 30);
+    EXPECT_TRUE(running.menu().SoundOn); // the effects still sound
+    EXPECT_FALSE(running.menu().MediaPlayer1->isOpen());
+}
+
+// The tune file lies in the working directory while the program runs, and is
+// gone once it has ended.
+TEST(StartAndShutdown, theTuneFileIsWrittenAtStartAndRemovedAtTheEnd)
+{
+    test::TemporaryWorkingDirectory workingDirectory;
+    const QString tuneFile = QDir(workingDirectory.path()).filePath("kippamoo.mid");
+    QFile stale(tuneFile);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("an older file of the same name");
+    stale.close();
+
+    test::VirtualTime time;
+    test::SeededRandom random;
+    platform::SilentEffectPlayer effects;
+    platform::NoVolumeControl effectsVolume, musicVolume;
+    auto program = std::make_unique<app::Program>(app::Program::Services{
+        time, random, effects, std::make_unique<platform::SilentSequencer>(), effectsVolume, musicVolume});
+    program->start();
+    QFile written(tuneFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("MThd"));
+    written.close();
+    EXPECT_TRUE(program->mainForm().MediaPlayer1->isOpen());
+
+    program.reset(); // the program's end: its windows go, the menu last
+    EXPECT_FALSE(QFile::exists(tuneFile));
+}
+
 // The countdown settings are set once, when the menu first appears: opening
 // and closing a board must not put them back to 30 seconds.
 TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
