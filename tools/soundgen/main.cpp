@@ -1,0 +1,92 @@
+// kippamoo-soundgen: makes the program's sound effects from their recipes.
+//
+//   kippamoo-soundgen RECIPE OUTPUT.wav [RECIPE OUTPUT.wav ...]
+//
+// Each recipe (resources/sounds/*.sound) lists the effect's format and the
+// voices it is made of; the output is a complete RIFF WAVE file. The same
+// recipe always gives the same bytes.
+#include "MsAdpcm.h"
+#include "RecipeReader.h"
+#include "Synthesizer.h"
+#include "WaveFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+using namespace kippamoo::soundgen;
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+double decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9) / 32767.0); }
+
+// How closely the ADPCM data follows the samples it was made from.
+double adpcmSignalToNoise(const std::vector<std::int16_t>& samples)
+{
+    const auto decoded = msadpcm::decode(msadpcm::encode(samples), samples.size());
+    double signal = 0, noise = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        signal += double(samples[i]) * samples[i];
+        noise += (double(samples[i]) - decoded[i]) * (double(samples[i]) - decoded[i]);
+    }
+    return 10.0 * std::log10(signal / std::max(noise, 1.0));
+}
+
+void make(const std::filesystem::path& recipePath, const std::filesystem::path& outputPath)
+{
+    const Recipe recipe = readRecipe(readText(recipePath), recipePath.filename().string());
+    const std::vector<std::int16_t> samples = synthesize(recipe);
+    const bool adpcm = recipe.encoding == Encoding::MsAdpcm;
+    writeBytes(outputPath, adpcm ? msAdpcmWave(samples, recipe.sampleRate) : pcm16Wave(samples, recipe.sampleRate));
+
+    int peak = 0;
+    for (std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    std::printf("%s: %d samples at %d Hz (%.3f s), peak %.1f dB, first %d, last %d",
+                outputPath.filename().string().c_str(), recipe.sampleCount, recipe.sampleRate,
+                recipe.seconds(), decibels(peak), samples.front(), samples.back());
+    if (adpcm)
+        std::printf(", ADPCM signal-to-noise %.1f dB", adpcmSignalToNoise(samples));
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc % 2 == 0) {
+        std::cerr << "usage: kippamoo-soundgen RECIPE OUTPUT.wav [RECIPE OUTPUT.wav ...]\n";
+        return 2;
+    }
+    try {
+        for (int i = 1; i + 1 < argc; i += 2)
+            make(argv[i], argv[i + 1]);
+    } catch (const std::exception& error) {
+        std::cerr << "kippamoo-soundgen: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
