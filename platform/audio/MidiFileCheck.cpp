@@ -85,12 +85,12 @@ void checkMetaLength(int type, quint32 length, int track)
         const char* name;
     };
     static constexpr Fixed fixedLengths[] = {
-        {0x2F, 0, "end-of-track"}, {0x51, 3, "tempo"}, {0x54, 5, "SMPTE offset"},
-        {0x58, 4, "time signature"}, {0x59, 2, "key signature"},
+        {0x2F, 0, "an end-of-track"}, {0x51, 3, "a tempo"}, {0x54, 5, "an SMPTE offset"},
+        {0x58, 4, "a time signature"}, {0x59, 2, "a key signature"},
     };
     for (const Fixed& fixed : fixedLengths) {
         if (fixed.type == type && fixed.length != length)
-            throw Malformed{QStringLiteral("%1 has a %2 event of the wrong length")
+            throw Malformed{QStringLiteral("%1 has %2 event of the wrong length")
                                 .arg(trackText(track), QLatin1String(fixed.name))};
     }
 }

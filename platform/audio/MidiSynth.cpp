@@ -93,13 +93,24 @@ void MidiSynth::dropPlayerLocked()
         delete_fluid_player(m_player);
         m_player = nullptr;
     }
+    m_lastTick = 0;
+}
+
+bool MidiSynth::tuneHasEndedLocked()
+{
+    // FluidSynth's own end comes seconds late, after the voices have faded
+    // and a grace period; the tune is over when its last event has been played.
+    if (m_lastTick == 0)
+        m_lastTick = fluid_player_get_total_ticks(m_player); // known once the player has read the file
+    if (m_lastTick > 0 && fluid_player_get_current_tick(m_player) >= m_lastTick)
+        return true;
+    return fluid_player_get_status(m_player) == FLUID_PLAYER_DONE;
 }
 
 void MidiSynth::load(const QByteArray& tune)
 {
     std::lock_guard lock(m_mutex);
-    dropPlayerLocked();
-    m_finished = nullptr;
+    closeLocked();
     m_tune = tune;
     m_state = State::Loaded;
 }
@@ -128,9 +139,18 @@ void MidiSynth::stop()
 void MidiSynth::close()
 {
     std::lock_guard lock(m_mutex);
+    closeLocked();
+}
+
+void MidiSynth::closeLocked()
+{
     dropPlayerLocked();
-    if (m_synth)
+    if (m_synth) {
+        // The reset puts back every program and controller, but lets the
+        // notes still sounding die away; cutting them off is a second step.
         fluid_synth_system_reset(m_synth);
+        fluid_synth_all_sounds_off(m_synth, -1);
+    }
     m_finished = nullptr;
     m_tune.clear();
     m_state = State::Closed;
@@ -149,7 +169,7 @@ void MidiSynth::render(qint16* stereoFrames, int frameCount)
     m_volume.apply(interleaved, stereoFrames, frameCount);
     m_playedFrames.fetch_add(quint64(frameCount), std::memory_order_relaxed);
 
-    if (m_finished && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE) {
+    if (m_finished && tuneHasEndedLocked()) {
         // Called under the lock, so a stop or close can never be overtaken by it.
         const auto finished = std::exchange(m_finished, nullptr);
         finished();

@@ -29,15 +29,17 @@ class StereoVolume;
 class MidiSynth {
 public:
     // The synthesizer's gain. FluidSynth's default (0.2) is far quieter than
-    // other players; at 1.0 the music matches SDL2_mixer's own MIDI player.
-    static constexpr double Gain = 1.0;
+    // other players; SDL2_mixer's own MIDI player uses 1.2 at full volume, and
+    // so does this one.
+    static constexpr double Gain = 1.2;
 
     MidiSynth(const QString& soundFontPath, const StereoVolume& volume);
     ~MidiSynth();
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
 
-    // Makes `tune`, the bytes of a checked MIDI file, the one to play, from its start.
+    // Makes `tune`, the bytes of a checked MIDI file, the one to play, from
+    // its start; a tune still open is closed first.
     void load(const QByteArray& tune);
     // Starts or resumes the tune. `finished` runs on the rendering thread when
     // its last event has sounded, unless stop(), close() or load() come first.
@@ -63,7 +65,9 @@ private:
 
     void loadSoundFont(const QString& path);
     void startPlayerLocked();
+    void closeLocked();
     void dropPlayerLocked();
+    bool tuneHasEndedLocked();
 
     const StereoVolume& m_volume;
 
@@ -74,6 +78,7 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr; // null until the sound font is in
     fluid_player_t* m_player = nullptr;
+    int m_lastTick = 0; // the tick of the tune's last event, once the player knows it
     QByteArray m_tune;
     State m_state = State::Closed;
     std::function<void()> m_finished;

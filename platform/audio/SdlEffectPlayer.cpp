@@ -50,11 +50,18 @@ void SdlEffectPlayer::FreeChunk::operator()(Mix_Chunk* chunk) const
     Mix_FreeChunk(chunk);
 }
 
-SdlEffectPlayer::SdlEffectPlayer(const AudioOutput& output, const StereoVolume& volume)
-    : m_output(output), m_volume(volume)
+SdlEffectPlayer::SdlEffectPlayer(const AudioOutput& output, const StereoVolume& volume, SoundSource source)
+    : m_output(output), m_volume(volume), m_source(std::move(source))
 {
-    // An ADPCM file's last block is padded; its fact chunk tells how many
-    // samples are real, and the desktop's player stops there too.
+    if (!m_source) {
+        m_source = [](const QString& name) -> std::optional<QByteArray> {
+            if (!resources::exists(WaveType, name))
+                return std::nullopt;
+            return resources::load(WaveType, name);
+        };
+    }
+    // An ADPCM file's last block is padded; its fact chunk counts the real
+    // samples, and only those are played.
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
 }
 
@@ -82,10 +89,8 @@ Mix_Chunk* SdlEffectPlayer::chunkFor(const QString& name)
     auto found = m_chunks.find(name);
     if (found == m_chunks.end()) {
         ChunkPointer chunk;
-        if (resources::exists(WaveType, name)) {
-            const QByteArray wave = resources::load(WaveType, name);
-            chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1));
-        }
+        if (const std::optional<QByteArray> wave = m_source(name))
+            chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave->constData(), int(wave->size())), 1));
         found = m_chunks.emplace(name, std::move(chunk)).first;
     }
     return found->second ? found->second.get() : defaultSound();

@@ -2,10 +2,13 @@
 
 #include "platform/EffectPlayer.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Mix_Chunk;
@@ -23,7 +26,10 @@ class SdlEffectPlayer final : public EffectPlayer {
 public:
     static constexpr int EffectsChannel = 0;
 
-    SdlEffectPlayer(const AudioOutput& output, const StereoVolume& volume);
+    // Where an effect's WAVE file comes from: the "WAVE" resources, unless a test says otherwise.
+    using SoundSource = std::function<std::optional<QByteArray>(const QString& name)>;
+
+    SdlEffectPlayer(const AudioOutput& output, const StereoVolume& volume, SoundSource source = {});
     ~SdlEffectPlayer() override;
     SdlEffectPlayer(const SdlEffectPlayer&) = delete;
     SdlEffectPlayer& operator=(const SdlEffectPlayer&) = delete;
@@ -41,6 +47,7 @@ private:
 
     const AudioOutput& m_output;
     const StereoVolume& m_volume;
+    SoundSource m_source;
     std::map<QString, ChunkPointer> m_chunks; // null: the resource could not be played
     std::vector<qint16> m_defaultSamples;     // the default sound's chunk points into these
     ChunkPointer m_defaultSound;

@@ -1,0 +1,57 @@
+#include "BackgroundMusic.h"
+
+#include "TuneFile.h"
+
+#include "platform/MediaPlayer.h"
+#include "platform/RandomGenerator.h"
+#include "platform/Resources.h"
+
+namespace kippamoo::sound {
+
+const BackgroundMusic::TuneTable& BackgroundMusic::defaultTunes()
+{
+    static const TuneTable tunes = {
+        QStringLiteral("SUZ"),     QStringLiteral("BRN"),     QStringLiteral("FLYIN"),    QStringLiteral("WEASEL"),
+        QStringLiteral("SKIPLOO"), QStringLiteral("TWINKLE"), QStringLiteral("MOUNTAIN"), QStringLiteral("OLDMAN"),
+    };
+    return tunes;
+}
+
+BackgroundMusic::BackgroundMusic(platform::MediaPlayer& player, platform::RandomGenerator& random,
+                                 const TuneTable& tunes, std::function<bool()> soundOn, TuneSource source)
+    : m_player(player), m_random(random), m_tunes(tunes), m_soundOn(std::move(soundOn)), m_source(std::move(source))
+{
+    if (!m_source) {
+        m_source = [](const QString& name) { return platform::resources::load(QStringLiteral("RCDATA"), name); };
+    }
+}
+
+void BackgroundMusic::PlayTune(const QString& name)
+{
+    TuneFile::write(m_source(name));
+    m_player.setFileName(TuneFile::FileName);
+    m_player.open();
+    m_player.play();
+}
+
+void BackgroundMusic::MediaPlayer1Notify()
+{
+    if (m_player.isStopped()) {
+        m_player.close();
+        if (m_soundOn())
+            PlayTune(chooseTune());
+    }
+    m_player.requestNotify();
+}
+
+QString BackgroundMusic::chooseTune()
+{
+    return m_tunes[size_t(m_random.next(int(m_tunes.size())))];
+}
+
+bool BackgroundMusic::removeTuneFile()
+{
+    return TuneFile::remove();
+}
+
+} // namespace kippamoo::sound
