@@ -117,11 +117,13 @@ void TVolumeControl::buildControls()
     for (int seconds = 10; seconds <= 120; seconds += 10)
         CB1->addItem(QString::number(seconds));
     CB1->setCurrentIndex(2);
-    CB1->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 251, 240); color: rgb(0, 64, 128);"
-                                      " border: 1px solid rgb(0, 64, 128); padding-left: 4px; }"
-                                      "QComboBox:disabled { color: rgb(128, 128, 128); }"
-                                      "QComboBox QAbstractItemView { background: rgb(255, 251, 240); }"
-                                      "QComboBox QAbstractItemView::item { min-height: 23px; }"));
+    CB1->setFrame(false); // a flat list with no bevel, on cream
+    QPalette listColours = CB1->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        listColours.setColor(role, cream);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        listColours.setColor(QPalette::Active, role, controlText), listColours.setColor(QPalette::Inactive, role, controlText);
+    CB1->setPalette(listColours);
 
     SFXLabel = makeCheckBox(QStringLiteral("SFX -  On"), {20, 300, 133, 17}, text, this);
     SFXLabel->setObjectName(QStringLiteral("SFXLabel"));
@@ -143,6 +145,7 @@ void TVolumeControl::buildControls()
 void TVolumeControl::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        platform::fonts::registerRemainingFonts();
         FormShow();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

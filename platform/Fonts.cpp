@@ -18,13 +18,31 @@ QFont withPixelSize(const QString& family, int pixelSize, bool bold)
     return font;
 }
 
+// Registers the built-in font files that are, or are not, the game font's.
+void registerFonts(bool gameFont)
+{
+    QDirIterator fontFiles(QStringLiteral(":/FONT"));
+    while (fontFiles.hasNext()) {
+        const QString file = fontFiles.next();
+        if (file.contains(QLatin1String("ComicNeue")) == gameFont)
+            QFontDatabase::addApplicationFont(file);
+    }
+}
+
 } // namespace
 
 void registerEmbeddedFonts()
 {
-    QDirIterator fontFiles(QStringLiteral(":/FONT"));
-    while (fontFiles.hasNext())
-        QFontDatabase::addApplicationFont(fontFiles.next());
+    registerFonts(true);
+}
+
+void registerRemainingFonts()
+{
+    static const bool registered = [] {
+        registerFonts(false);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 QFont game(int pixelSize, bool bold)

@@ -4,9 +4,15 @@
 
 namespace kippamoo::platform::fonts {
 
-// Registers the fonts built into the program. Call once, after the application
-// object exists and before any window is made.
+// Registers the game's own font, which the main menu needs for its first
+// paint. Call once, after the application object exists and before any
+// window is made.
 void registerEmbeddedFonts();
+
+// Registers the other fonts built into the program (the dialog font and the
+// heavy font), once. They are large, and nothing on the main menu shows them,
+// so they are registered when a board, a drawing or the options are first shown.
+void registerRemainingFonts();
 
 // The rounded, friendly font of the game's buttons, titles and status lines.
 QFont game(int pixelSize, bool bold = false);

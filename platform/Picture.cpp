@@ -1,10 +1,12 @@
 #include "Picture.h"
 
 #include "Error.h"
+#include "Fonts.h"
 #include "JpegDecoder.h"
 #include "Resources.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -53,8 +55,17 @@ QImage withTransparentBackground(const QImage& bitmap)
 
 Picture Picture::fromResource(const QString& type, const QString& name)
 {
+    // Several windows carry the same picture (the card back is on every
+    // board): each distinct picture is decoded once and then shared.
+    static QHash<QByteArray, Picture> decoded;
     try {
-        return fromData(resources::load(type, name));
+        const QByteArray data = resources::load(type, name);
+        const auto known = decoded.constFind(data);
+        if (known != decoded.constEnd())
+            return *known;
+        Picture picture = fromData(data);
+        decoded.insert(data, picture);
+        return picture;
     } catch (const Error& error) {
         throw Error(QStringLiteral("%1 (picture %2 of %3)").arg(error.message(), name, type));
     }
@@ -68,6 +79,7 @@ Picture Picture::fromData(const QByteArray& data)
         picture.m_image = decodeJpeg(data);
         picture.m_naturalSize = picture.m_image.size();
     } else if (looksLikeSvg(data)) {
+        fonts::registerRemainingFonts(); // the drawings' lettering
         auto renderer = std::make_shared<QSvgRenderer>(data);
         if (!renderer->isValid())
             throw Error(QStringLiteral("The picture cannot be decoded (damaged SVG drawing)"));

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -37,6 +40,10 @@ MidiSynth::~MidiSynth()
 
 void MidiSynth::loadSoundFont(const QString& path)
 {
+    // Loading the sound font is a fifth of a second of work, which FluidSynth
+    // spreads over every core; it must not hold up the first paint of the
+    // menu, so this thread (and the helpers it starts) yield to the rest.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     std::unique_ptr<fluid_settings_t, DeleteSettings> settings(new_fluid_settings());
     std::unique_ptr<fluid_synth_t, DeleteSynth> synth;
     bool loaded = false;
