@@ -32,9 +32,10 @@ QLabel* makeLabel(const QString& text, const QRect& geometry, const QFont& font,
                   QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
     label->setFont(font);
     setTextColour(label, colour);
+    // Labels grow to fit their text, so that a wider font never cuts a word off.
+    label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
     return label;
 }
 
