@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SequencerDevice.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Timers.h"
 #include "platform/audio/SoundSystem.h"
 
@@ -100,9 +101,12 @@ struct Kippamoo::Parts {
     {
         QApplication::setWindowIcon(
             QIcon(platform::resources::path(QStringLiteral("ICON"), QStringLiteral("MAINICON"))));
+        QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+                         &QCoreApplication::quit);
     }
 
     platform::Application application;
+    platform::TerminationSignals terminationSignals;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
     platform::audio::SoundSystem sound;

@@ -1,6 +1,8 @@
 // The main menu: start-up and shutdown, the previews, the boards it opens and
 // the web link, with the real windows on Qt's offscreen screen.
 #include "MenuControls.h"
+
+#include <QDir>
 #include "RunningProgram.h"
 
 #include "BoardForm.h"

@@ -11,10 +11,9 @@
 #include "platform/SequencerDevice.h"
 
 #include "support/SeededRandom.h"
+#include "support/TemporaryWorkingDirectory.h"
 #include "support/VirtualTime.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,21 +21,6 @@
 #include <memory>
 
 namespace kippamoo::test {
-
-// Moves into a new temporary directory for as long as it lives.
-class TemporaryWorkingDirectory {
-public:
-    TemporaryWorkingDirectory() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_directory.path()); }
-    ~TemporaryWorkingDirectory() { QDir::setCurrent(m_previous); }
-    TemporaryWorkingDirectory(const TemporaryWorkingDirectory&) = delete;
-    TemporaryWorkingDirectory& operator=(const TemporaryWorkingDirectory&) = delete;
-
-    QString path() const { return m_directory.path(); }
-
-private:
-    QTemporaryDir m_directory;
-    QString m_previous;
-};
 
 struct RunningProgram {
     explicit RunningProgram(std::unique_ptr<platform::SequencerDevice> musicDevice =

@@ -2,7 +2,7 @@
 # Starts the real program in a real X window (Xvfb, 800 x 600), opens
 # "Picture Pairs" with a real click, turns a card, closes the board and the
 # menu with real clicks, and checks that the program ended cleanly and left no
-# tune file behind.
+# tune file behind; then starts it again and ends it with SIGTERM.
 #   play_and_close.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -62,4 +62,14 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end after Close"
 wait "$pid" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
 [ ! -e "$workdir/kippamoo.mid" ] || fail "the tune file was left behind"
-echo "1 passed, 0 failed"
+
+# Ended by a signal (Ctrl-C, a logout), it shuts down just as cleanly.
+"$program" &
+pid=$!
+wait_for_window '^Kippamoo$' >/dev/null || fail "the main menu did not appear the second time"
+[ -e "$workdir/kippamoo.mid" ] || fail "no tune file while the program runs"
+kill -TERM "$pid"
+wait "$pid" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "after SIGTERM the program exited with status $status"
+[ ! -e "$workdir/kippamoo.mid" ] || fail "after SIGTERM the tune file was left behind"
+echo "2 passed, 0 failed"

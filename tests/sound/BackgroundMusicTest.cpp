@@ -1,7 +1,7 @@
 // The music's notification sequences, on a fake music device in virtual time:
 // what the handler does after a tune ends, a board stops it, or the options
 // dialog switches the sound off and on.
-#include "TemporaryWorkingDirectory.h"
+#include "support/TemporaryWorkingDirectory.h"
 #include "support/QtPrinting.h"
 #include "support/VirtualTime.h"
 

@@ -3,7 +3,7 @@
 // break is measured in the sound output itself, captured by SDL's disk driver.
 #include "DiskAudioCapture.h"
 #include "MidiFixtures.h"
-#include "TemporaryWorkingDirectory.h"
+#include "support/TemporaryWorkingDirectory.h"
 #include "support/RecordingMessageBoxes.h"
 #include "support/SeededRandom.h"
 

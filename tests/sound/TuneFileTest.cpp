@@ -1,6 +1,6 @@
 // The tune file: replaced for every tune without ever writing through a link
 // planted at its name, and removed at exit.
-#include "TemporaryWorkingDirectory.h"
+#include "support/TemporaryWorkingDirectory.h"
 #include "support/QtPrinting.h"
 
 #include "platform/Error.h"

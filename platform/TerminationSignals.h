@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace kippamoo::platform {
+
+// Turns SIGINT and SIGTERM (Ctrl-C, a logout) into an orderly end of the event
+// loop, so that the program shuts down as if its main window had been closed
+// and leaves nothing behind. One instance at a time.
+class TerminationSignals final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+
+signals:
+    void received();
+
+private:
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+} // namespace kippamoo::platform

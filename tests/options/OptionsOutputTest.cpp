@@ -1,0 +1,67 @@
+// The options dialog's sliders on the real sound output, captured through
+// SDL's disk audio driver: the music slider never changes the effects.
+#include "DiskAudioCapture.h"
+#include "WaveFixtures.h"
+
+#include "OptionControls.h"
+#include "volcontrl.h"
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SdlEffectPlayer.h"
+#include "platform/audio/StereoVolume.h"
+
+#include <gtest/gtest.h>
+
+namespace kippamoo::test {
+namespace {
+
+using platform::audio::AudioOutput;
+using platform::audio::StereoVolume;
+
+constexpr int Level = 12000;
+constexpr int Tolerance = 400;
+
+TEST(OptionsOnTheSoundOutput, theMusicSliderLeavesTheEffectsAsLoudAsTheyWere)
+{
+    DiskAudioCapture capture; // first: it chooses the driver the output opens
+    AudioOutput output;
+    ASSERT_TRUE(output.isOpen()) << output.failureReason().toStdString();
+    StereoVolume effectsVolume(true, platform::stereo::bothChannels(65535));
+    StereoVolume musicVolume(true, platform::stereo::bothChannels(17535));
+    platform::audio::SdlEffectPlayer effects(output, effectsVolume, [](const QString&) {
+        return std::optional<QByteArray>(constantPcmWave(22050, Level, 2.0));
+    });
+    options::TVolumeControl dialog(effectsVolume, musicVolume, [](bool) {});
+    dialog.show(); // takes over the devices' volumes: the effects slider goes to the top
+
+    const qint64 from = capture.frames();
+    effects.play(QStringLiteral("HUM"));
+    qint64 start = -1;
+    ASSERT_TRUE(capture.waitUntil(
+        [&](const StereoSound& sound) {
+            start = sound.firstLoud(from).value_or(-1);
+            return start >= 0;
+        },
+        1.0));
+
+    auto measureAfter = [&](const std::function<void()>& change) {
+        change();
+        capture.waitFor(0.05);
+        const qint64 begin = capture.frames() + 2048;
+        capture.waitFor(0.15);
+        return std::pair{begin, capture.frames()};
+    };
+    const auto before = measureAfter([] {});
+    const auto musicSilent = measureAfter([&] { dialog.TrackBar2->setValue(options::TVolumeControl::Silence); });
+    const auto musicFull = measureAfter([&] { dialog.TrackBar2->setValue(0); });
+    const auto effectsHalf = measureAfter([&] { dialog.TrackBar1->setValue(32768); });
+
+    const StereoSound sound = capture.sound();
+    for (const auto& [begin, end] : {before, musicSilent, musicFull})
+        EXPECT_NEAR(sound.meanLeft(begin, end), Level, Tolerance);
+    EXPECT_NEAR(sound.meanLeft(effectsHalf.first, effectsHalf.second), Level / 2, Tolerance / 2);
+    EXPECT_EQ(musicVolume.volume(), platform::stereo::bothChannels(65535)); // the music slider did act
+}
+
+} // namespace
+} // namespace kippamoo::test
