@@ -16,7 +16,7 @@ packages=(
     timgm6mb-soundfont fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra fonts-lato
 )
 if [ "$purpose" = test ]; then
-    packages+=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick)
+    packages+=(libgtest-dev xvfb xauth xdotool imagemagick)
 fi
 
 missing=()
