@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/EffectPlayer.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Picture.h"
 #include "platform/Resources.h"
 #include "platform/RandomGenerator.h"
 #include "platform/SequencerDevice.h"
@@ -104,6 +105,12 @@ struct Kippamoo::Parts {
         QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
                          &QCoreApplication::quit);
     }
+
+    // The menu's title picture is a large progressive JPEG: it is decoded on a
+    // worker thread while the application object connects to the display.
+    struct TitlePicturePreload {
+        TitlePicturePreload() { platform::Picture::preload(QStringLiteral("TMAINFORM"), QStringLiteral("rockroll")); }
+    } titlePicture;
 
     platform::Application application;
     platform::TerminationSignals terminationSignals;

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <future>
+#include <mutex>
+
 namespace kippamoo::platform {
 
 QRect centredFit(const QSize& natural, const QRect& box)
@@ -53,22 +56,53 @@ QImage withTransparentBackground(const QImage& bitmap)
 
 } // namespace
 
+namespace {
+
+// Decoded pictures by content: several windows carry the same picture (the
+// card back is on every board), and each is decoded once. A JPEG can be
+// decoded ahead on a worker thread; a lookup then waits for it.
+class DecodedPictures {
+public:
+    std::shared_future<Picture> lookUp(const QByteArray& data, std::launch policy)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto known = m_pictures.constFind(data);
+        if (known != m_pictures.constEnd())
+            return *known;
+        auto decoding = std::async(policy, [data] { return Picture::fromData(data); }).share();
+        m_pictures.insert(data, decoding);
+        return decoding;
+    }
+
+private:
+    std::mutex m_mutex;
+    QHash<QByteArray, std::shared_future<Picture>> m_pictures;
+};
+
+DecodedPictures& decodedPictures()
+{
+    static DecodedPictures pictures;
+    return pictures;
+}
+
+} // namespace
+
 Picture Picture::fromResource(const QString& type, const QString& name)
 {
-    // Several windows carry the same picture (the card back is on every
-    // board): each distinct picture is decoded once and then shared.
-    static QHash<QByteArray, Picture> decoded;
     try {
-        const QByteArray data = resources::load(type, name);
-        const auto known = decoded.constFind(data);
-        if (known != decoded.constEnd())
-            return *known;
-        Picture picture = fromData(data);
-        decoded.insert(data, picture);
-        return picture;
+        return decodedPictures().lookUp(resources::load(type, name), std::launch::deferred).get();
     } catch (const Error& error) {
         throw Error(QStringLiteral("%1 (picture %2 of %3)").arg(error.message(), name, type));
     }
+}
+
+void Picture::preload(const QString& type, const QString& name)
+{
+    if (!resources::exists(type, name))
+        return; // fromResource will say so
+    const QByteArray data = resources::load(type, name);
+    if (looksLikeJpeg(data))
+        decodedPictures().lookUp(data, std::launch::async);
 }
 
 Picture Picture::fromData(const QByteArray& data)

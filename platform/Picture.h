@@ -30,6 +30,10 @@ public:
     static Picture fromResource(const QString& type, const QString& name);
     static Picture fromData(const QByteArray& data);
 
+    // Starts decoding a JPEG resource on a worker thread, so that a later
+    // fromResource() of it finds it ready (for the pictures the first paint needs).
+    static void preload(const QString& type, const QString& name);
+
     bool isEmpty() const { return m_format == Format::None; }
     Format format() const { return m_format; }
     QSize naturalSize() const { return m_naturalSize; }

@@ -1,0 +1,25 @@
+// A picture decoded ahead on a worker thread is the one the window then gets,
+// and asking ahead for what does not exist changes nothing.
+#include "platform/Error.h"
+#include "platform/JpegDecoder.h"
+#include "platform/Picture.h"
+#include "platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+using namespace kippamoo::platform;
+
+TEST(PicturePreload, theWindowGetsThePictureDecodedAhead)
+{
+    Picture::preload("TMAINFORM", "TheMusic");
+    const Picture picture = Picture::fromResource("TMAINFORM", "TheMusic");
+    EXPECT_EQ(picture.format(), Picture::Format::Jpeg);
+    EXPECT_EQ(picture.toImage(), decodeJpeg(resources::load("TMAINFORM", "TheMusic")));
+    EXPECT_TRUE(picture.sharesDataWith(Picture::fromResource("TMAINFORM", "TheMusic")));
+}
+
+TEST(PicturePreload, aMissingPictureIsStillReportedWhenFirstWanted)
+{
+    EXPECT_NO_THROW(Picture::preload("TMAINFORM", "NoSuchPicture"));
+    EXPECT_THROW(Picture::fromResource("TMAINFORM", "NoSuchPicture"), Error);
+}
