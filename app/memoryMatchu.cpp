@@ -186,10 +186,15 @@ void TMainForm::MediaPlayer1Notify()
 
 void TMainForm::FormShow()
 {
-    // A first tune that cannot start is reported, and the countdown is set
-    // all the same: a missing sound card must not also take away the clock.
-    if (SoundOn)
-        platform::runHandler([this] { PlayTune(m_music->chooseTune()); });
+    // The first tune starts as soon as the menu is on the screen, so that a
+    // machine without sound shows its error over the menu rather than on an
+    // empty screen. One that cannot start is reported, and the countdown is
+    // set all the same: a missing sound card must not also take away the clock.
+    if (SoundOn) {
+        QMetaObject::invokeMethod(
+            this, [this] { platform::runHandler([this] { PlayTune(m_music->chooseTune()); }); },
+            Qt::QueuedConnection);
+    }
     CountdownSeconds = selectedCountdownEntry().toInt();
     CountdownOn = true;
 }

@@ -135,6 +135,7 @@ TEST(StartAndShutdown, theTuneFileIsWrittenAtStartAndRemovedAtTheEnd)
     auto program = std::make_unique<app::Program>(app::Program::Services{
         time, random, effects, std::make_unique<platform::SilentSequencer>(), effectsVolume, musicVolume});
     program->start();
+    QCoreApplication::processEvents(); // the first tune starts once the menu is up
     QFile written(tuneFile);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("MThd"));
