@@ -27,6 +27,43 @@ const QStringList capitals = letters(u"UP"_s, 'A');
 // The first small letter's picture is spelled with a capital: loA, lob ... loz.
 const QStringList smallLetters = QStringList{u"loA"_s} + letters(u"lo"_s, 'a').mid(1);
 
+// What each face shows, as a screen reader says it, in the order of the
+// pictures above. Two faces that do not pair never sound alike.
+const QStringList spokenAnimals{u"Duck"_s, u"Elephant"_s, u"Horse"_s, u"Unicorn"_s, u"Cat"_s,
+                                u"Flamingo"_s, u"Pig"_s, u"Lion"_s, u"Tortoise"_s, u"Dog"_s};
+QStringList spokenWords()
+{
+    QStringList words;
+    for (const QString& animal : spokenAnimals)
+        words.append(u"the word "_s + animal);
+    return words;
+}
+const QStringList spokenShapes{u"heart"_s, u"diamond"_s, u"circle"_s, u"cross"_s, u"parallelogram"_s,
+                               u"ring"_s, u"square"_s, u"triangle"_s, u"pentagon"_s, u"shield"_s};
+const QStringList spokenNumbers{u"the number 4"_s, u"the number 3"_s, u"the number 1"_s, u"the number 2"_s,
+                                u"the number 7"_s, u"the number 8"_s, u"the number 9"_s, u"the number 0"_s,
+                                u"the number 5"_s, u"the number 6"_s};
+QStringList spokenLetters(const QString& kind, char first)
+{
+    QStringList names;
+    for (char letter = 0; letter < 26; ++letter)
+        names.append(kind + QChar::fromLatin1(char(first + letter)));
+    return names;
+}
+const QStringList spokenCapitals = spokenLetters(u"capital "_s, 'A');
+const QStringList spokenSmallLetters = spokenLetters(u"small "_s, 'a');
+const QStringList spokenColours{u"green"_s, u"brown"_s, u"black"_s, u"blue"_s, u"lime green"_s, u"orange"_s,
+                                u"pink"_s, u"purple"_s, u"grey"_s, u"navy blue"_s, u"red"_s, u"yellow"_s};
+// The notes from middle C up are "the note ...", the octave above "the high note ...".
+const QStringList spokenNotes{u"the high note D"_s, u"the high note C"_s, u"the note A"_s, u"the note B"_s,
+                              u"the note F"_s, u"the note G"_s, u"the note C"_s, u"the note D"_s,
+                              u"the high note E"_s, u"the high note F"_s, u"the note E"_s, u"the high note G"_s};
+const QStringList spokenFunnyFaces{
+    u"a laughing egg with yellow hair"_s, u"a red ball with glasses"_s, u"a yellow egg with big ears"_s,
+    u"a purple ball with spiky hair"_s, u"a pale green ghost"_s, u"an orange face with its tongue out"_s,
+    u"a shaggy green monster"_s, u"a pink face with yellow pigtails"_s, u"a blue drop with red lips"_s,
+    u"a robot on wheels"_s, u"a grey head with straw hair"_s, u"a green alien with goggle eyes"_s};
+
 const QColor teal(0, 128, 128);
 const QColor paleYellow(255, 255, 202);
 const QColor maroon(128, 0, 0);
@@ -39,45 +76,53 @@ const QList<BoardDefinition>& boardCatalogue()
         {.instanceName = u"AnimalForm"_s, .resourceName = u"TANIMALFORM"_s, .previewName = u"pairs"_s,
          .title = u"Picture Pairs"_s, .windowText = u"Pairs"_s,
          .windowColour = {198, 255, 218}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false}},
+         .faceNames = animals, .spokenFaces = spokenAnimals,
+         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false}},
         {.instanceName = u"AnimalWordForm"_s, .resourceName = u"TANIMALWORDFORM"_s, .previewName = u"Pairs2"_s,
          .title = u"Picture - Word Pairs"_s, .windowText = u"Picture - Word Pairs"_s,
          .windowColour = {255, 196, 196}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals + animalWords,
+         .faceNames = animals + animalWords, .spokenFaces = spokenAnimals + spokenWords(),
          .rules = {.faceCount = 10, .partnerOffset = 10, .scoreLineInCountdown = true}},
         {.instanceName = u"ShapesForm"_s, .resourceName = u"TSHAPESFORM"_s, .previewName = u"shapes"_s,
          .title = u"Shape Pairs"_s, .windowText = u"Shape Pairs"_s,
          .windowColour = {255, 106, 181}, .textColour = {0, 64, 0}, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = animals, .spokenFaces = spokenShapes,
+         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
         {.instanceName = u"NumMAtchForm"_s, .resourceName = u"TNUMMATCHFORM"_s, .previewName = u"numbers"_s,
          .title = u"Number Pairs"_s, .windowText = u"NumMAtchForm"_s,
          .windowColour = {255, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = animals, .spokenFaces = spokenNumbers,
+         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
         {.instanceName = u"AlphaMatchForm"_s, .resourceName = u"TALPHAMATCHFORM"_s, .previewName = u"upletters"_s,
          .title = u"Uppercase Pairs"_s, .windowText = u"AlphaMatchForm"_s,
          .windowColour = {128, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = capitals, .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = false}},
+         .faceNames = capitals, .spokenFaces = spokenCapitals,
+         .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = false}},
         {.instanceName = u"loAlphaForm"_s, .resourceName = u"TLOALPHAFORM"_s, .previewName = u"loletters"_s,
          .title = u"Lower Case Pairs"_s, .windowText = u"loAlphaForm"_s,
          .windowColour = teal, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = smallLetters, .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = smallLetters, .spokenFaces = spokenSmallLetters,
+         .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = true}},
         {.instanceName = u"UpLoForm"_s, .resourceName = u"TUPLOFORM"_s, .previewName = u"uplo"_s,
          .title = u"Upper - Lower Pairs"_s, .windowText = u"UpLoForm"_s,
          .windowColour = {196, 255, 255}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 4,
-         .faceNames = smallLetters + capitals,
+         .faceNames = smallLetters + capitals, .spokenFaces = spokenSmallLetters + spokenCapitals,
          .rules = {.faceCount = 26, .partnerOffset = 26, .scoreLineInCountdown = true}},
         {.instanceName = u"ColourMatchForm"_s, .resourceName = u"TCOLOURMATCHFORM"_s, .previewName = u"TheColours"_s,
          .title = u"Colours"_s, .windowText = u"ColourMatchForm"_s,
          .windowColour = {242, 230, 255}, .textColour = {0, 64, 128}, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = twelve, .spokenFaces = spokenColours,
+         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
         {.instanceName = u"MusicMatchForm"_s, .resourceName = u"TMUSICMATCHFORM"_s, .previewName = u"TheMusic"_s,
          .title = u"Music Match"_s, .windowText = u"MusicMatchForm"_s,
          .windowColour = {255, 251, 240}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = twelve, .spokenFaces = spokenNotes,
+         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
         {.instanceName = u"FacesForm"_s, .resourceName = u"TFACESFORM"_s, .previewName = u"TheFaces"_s,
          .title = u"Funny Faces"_s, .windowText = u"FacesForm"_s,
          .windowColour = {255, 223, 223}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .faceNames = twelve, .spokenFaces = spokenFunnyFaces,
+         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
     };
     return boards;
 }

@@ -20,6 +20,7 @@ struct BoardDefinition {
     int cardSize = 126;    // side of the square cards
     int scoreLabelLeft = 0;
     QStringList faceNames; // the picture shown for each face value
+    QStringList spokenFaces; // what each face shows, in words, for screen readers
     BoardRules rules;
 };
 

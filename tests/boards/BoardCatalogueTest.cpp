@@ -21,6 +21,7 @@
 #include "tests/support/QtPrinting.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QTest>
 
@@ -226,6 +227,24 @@ TEST(BoardCatalogue, aPressOnTheStripTwoCardsShareTurnsOneCard)
             // Through the window, so that the toolkit itself picks the card under the pointer.
             QTest::mouseClick(board.form->windowHandle(), Qt::LeftButton, {}, strip);
             EXPECT_EQ(board.state().Turns, 1);
+        }
+    }
+}
+
+// A child who hears the cards tells faces apart by their words: every face
+// value has its words, and no two values of a board sound the same, or a
+// screen reader would make two notes an octave apart, or a picture and its
+// word, sound like a pair.
+TEST(BoardCatalogue, everyFaceHasWordsOfItsOwnForScreenReaders)
+{
+    for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
+        SCOPED_TRACE(entry.instanceName.toStdString());
+        ASSERT_EQ(entry.spokenFaces.size(), entry.faceNames.size());
+        QSet<QString> heard;
+        for (const QString& words : entry.spokenFaces) {
+            EXPECT_FALSE(words.trimmed().isEmpty());
+            EXPECT_FALSE(heard.contains(words)) << words.toStdString();
+            heard.insert(words);
         }
     }
 }
