@@ -8,6 +8,7 @@
 #include "widgets/FlatButton.h"
 #include "widgets/ScaledStage.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -33,6 +34,25 @@ constexpr int GridLeft = 15;
 constexpr int GridTop = 50;
 constexpr int ColumnStep = 129;
 constexpr int RowStep = 127;
+
+// The card an arrow key moves the highlight to: one step across the 4 x 6
+// grid, staying put at its edges.
+int cardAfterArrow(int index, int key)
+{
+    const int row = index / CardColumns, column = index % CardColumns;
+    switch (key) {
+    case Qt::Key_Left:
+        return column > 0 ? index - 1 : index;
+    case Qt::Key_Right:
+        return column < CardColumns - 1 ? index + 1 : index;
+    case Qt::Key_Up:
+        return row > 0 ? index - CardColumns : index;
+    case Qt::Key_Down:
+        return row < CardRows - 1 ? index + CardColumns : index;
+    default:
+        return index;
+    }
+}
 
 void paintBackground(QWidget* widget, const QColor& colour)
 {
@@ -88,6 +108,36 @@ void BoardForm::FormCreate()
     connect(&m_engine, &BoardEngine::pressFinished, this, &BoardForm::closeWhenPressIsOver);
     m_engine.FormCreate();
     m_playButton->setEnabled(m_engine.playEnabled());
+    m_playButton->setAccessibleDescription(QStringLiteral("Deals a new game (F2)"));
+    m_closeButton->setAccessibleDescription(QStringLiteral("Back to the menu"));
+    watchThePointer();
+}
+
+// The pointer takes over from the keyboard: any move or press of the mouse
+// over the board takes the highlight away.
+void BoardForm::watchThePointer()
+{
+    setMouseTracking(true);
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        if (!qobject_cast<widgets::FlatButton*>(child))
+            child->setMouseTracking(true);
+    }
+}
+
+bool BoardForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        hideHighlight();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void BoardForm::buildCards()
@@ -171,6 +221,7 @@ void BoardForm::showCard(int index)
 {
     const Card& card = m_engine.state().Cards[index];
     m_cards[index]->setPicture(card.isFaceDown() ? m_cover : faceOrBlank(card.faceValue()));
+    m_cards[index]->setSpokenFace(card.isFaceDown() ? QString() : m_definition.spokenFaces.value(card.faceValue()));
 }
 
 // A face that cannot be decoded must not break the game in the middle of a
@@ -261,11 +312,58 @@ void BoardForm::done(int result)
 void BoardForm::keyPressEvent(QKeyEvent* event)
 {
     // Only the close cross leaves a board: a child pressing Escape stays in the game.
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape || handleGameKey(event->key())) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// The arrows move the highlight over the cards; Space or Enter turns the
+// highlighted card as a mouse press on it would, refusals and all; F2 is Play.
+// The first key only shows the highlight where it was, so that no card moves
+// or turns before the child can see which one is meant.
+bool BoardForm::handleGameKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        showHighlight(m_highlightShown ? cardAfterArrow(m_highlight, key) : m_highlight);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_highlightShown)
+            m_engine.CoverMouseDown(m_highlight);
+        else
+            showHighlight(m_highlight);
+        return true;
+    case NewGameKey:
+        m_playButton->click(); // does nothing while Play is disabled
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardForm::showHighlight(int index)
+{
+    m_cards[m_highlight]->setHighlighted(false);
+    m_highlight = index;
+    m_highlightShown = true;
+    m_cards[m_highlight]->setHighlighted(true);
+    QAccessibleEvent focus(m_cards[m_highlight], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BoardForm::hideHighlight()
+{
+    if (!m_highlightShown)
+        return;
+    m_highlightShown = false;
+    m_cards[m_highlight]->setHighlighted(false);
 }
 
 } // namespace kippamoo::boards

@@ -64,6 +64,12 @@ public:
     QLabel* titleBar() const { return m_titleBar; }
     QWidget* statusBar() const { return m_statusBar; }
 
+    // The card the keyboard's highlight is on, or -1 while it is not shown.
+    int highlightedCard() const { return m_highlightShown ? m_highlight : -1; }
+
+    // The key that deals a new game, as Play does when it is enabled.
+    static constexpr Qt::Key NewGameKey = Qt::Key_F2;
+
     // The picture a card shows for a face value, and the card back.
     const platform::Picture& facePicture(int faceValue);
     const platform::Picture& Cover() const { return m_cover; }
@@ -75,6 +81,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -84,6 +91,10 @@ private:
     void showCard(int index);
     const platform::Picture& faceOrBlank(int faceValue);
     void closeWhenPressIsOver();
+    bool handleGameKey(int key);
+    void showHighlight(int index);
+    void hideHighlight();
+    void watchThePointer();
     void followScreen(QScreen* screen);
     void fillScreen(QScreen* screen);
 
@@ -100,6 +111,8 @@ private:
     widgets::CloseCrossButton* m_closeButton = nullptr;
     std::array<CardWidget*, CardCount> m_cards{};
     bool m_closeRequested = false;
+    int m_highlight = 0; // where the keyboard's highlight is, or shows up again
+    bool m_highlightShown = false;
     QMetaObject::Connection m_screenWatch;
     bool m_followingScreens = false;
 };
