@@ -8,13 +8,14 @@
 namespace kippamoo::app {
 
 // The menu's preview area: shows a picture centred, reduced to fit when larger.
+// A screen reader hears it as a picture named after the board it shows.
 class PreviewImage final : public QWidget {
     Q_OBJECT
 
 public:
     explicit PreviewImage(QWidget* parent = nullptr);
 
-    void setPicture(const platform::Picture& picture);
+    void setPicture(const platform::Picture& picture, const QString& boardTitle = {});
     void clear();
     const platform::Picture& picture() const { return m_picture; }
 
@@ -25,12 +26,13 @@ private:
     platform::Picture m_picture;
 };
 
-// A label that reports any mouse button pressed on it.
+// A label that reports any mouse button pressed on it. A screen reader hears it
+// as a link, whose press action is a press of the mouse.
 class PressableLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit PressableLabel(const QString& text, QWidget* parent = nullptr);
 
 signals:
     void pressed();

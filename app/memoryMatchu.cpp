@@ -17,7 +17,9 @@
 #include "platform/RandomGenerator.h"
 #include "platform/WebLink.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -57,6 +59,27 @@ constexpr QSize GameButtonSize{201, 33};
 constexpr int GameButtonStep = 40;
 
 const QString menuPictures = QStringLiteral("TMAINFORM");
+
+// The button an arrow key moves the highlight to: up and down the column of
+// game buttons and on to "Options" below it, across between "Options" and
+// "Close", staying put at the edges.
+int buttonAfterArrow(int index, int key)
+{
+    const int lastGame = TMainForm::GameButtonCount - 1;
+    const bool bottomRow = index >= TMainForm::OptionsButtonIndex;
+    switch (key) {
+    case Qt::Key_Up:
+        return bottomRow ? lastGame : std::max(index - 1, 0);
+    case Qt::Key_Down:
+        return bottomRow ? index : index + 1;
+    case Qt::Key_Left:
+        return index == TMainForm::CloseButtonIndex ? TMainForm::OptionsButtonIndex : index;
+    case Qt::Key_Right:
+        return index == TMainForm::OptionsButtonIndex ? TMainForm::CloseButtonIndex : index;
+    default:
+        return index;
+    }
+}
 
 widgets::FlatButton* makeButton(const QString& caption, const QColor& colour, const QRect& geometry,
                                  QWidget* parent)
@@ -125,6 +148,8 @@ void TMainForm::buildControls()
     m_link->setAlignment(Qt::AlignCenter);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setToolTip(QStringLiteral("Visit Website"));
+    m_link->setAccessibleName(QStringLiteral("Visit Website"));
+    m_link->setAccessibleDescription(WebSiteAddress);
     connect(static_cast<PressableLabel*>(m_link), &PressableLabel::pressed, this, &TMainForm::Label2MouseDown);
 
     m_bevel = new LeftLineBevel(this);
@@ -137,6 +162,7 @@ void TMainForm::buildControls()
         auto* button = makeButton(QString::fromLatin1(look.caption), look.colour, geometry, this);
         m_gameButtons[index].button = button;
         m_gameButtons[index].previewName = boards::boardCatalogue().at(index).previewName;
+        button->setAccessibleDescription(QStringLiteral("Plays ") + boards::boardCatalogue().at(index).title);
         connect(button, &QAbstractButton::clicked, this, [this, index] { GameButtonClick(index); });
         connect(button, &widgets::FlatButton::mouseMoved, this, [this, index] { GameButtonMouseMove(index); });
     }
@@ -153,6 +179,22 @@ void TMainForm::buildControls()
     m_closeButton->setObjectName(QStringLiteral("SpeedButton8"));
     m_closeButton->setGlyph(platform::Picture::fromResource(menuPictures, QStringLiteral("CloseGlyph")));
     connect(m_closeButton, &QAbstractButton::clicked, this, &TMainForm::SpeedButton8Click);
+
+    // The pointer takes over from the keyboard as soon as it moves or presses
+    // anywhere on the menu.
+    for (int index = 0; index < MenuButtonCount; ++index)
+        connect(menuButton(index), &widgets::FlatButton::mouseMoved, this, &TMainForm::hideHighlight);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+widgets::FlatButton* TMainForm::menuButton(int index) const
+{
+    if (index == OptionsButtonIndex)
+        return m_optionsButton;
+    if (index == CloseButtonIndex)
+        return m_closeButton;
+    return m_gameButtons.at(index).button;
 }
 
 void TMainForm::setBoard(int gameButton, boards::BoardForm* board)
@@ -207,7 +249,65 @@ void TMainForm::paintEvent(QPaintEvent*)
 void TMainForm::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
+    hideHighlight();
     FormMouseMove();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        hideHighlight();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The arrows move the pointer's hover look, frame and preview, over the
+// buttons, which take no focus; Enter or Space then clicks the one
+// highlighted. The first key only shows the highlight where it was.
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        showHighlight(m_highlightShown ? buttonAfterArrow(m_highlight, event->key()) : m_highlight);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_highlightShown)
+            menuButton(m_highlight)->click();
+        else
+            showHighlight(m_highlight);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::showHighlight(int index)
+{
+    m_highlight = index;
+    m_highlightShown = true;
+    for (int button = 0; button < MenuButtonCount; ++button)
+        menuButton(button)->setKeyboardHover(button == index);
+    if (index < GameButtonCount)
+        GameButtonMouseMove(index);
+    else
+        FormMouseMove(); // on the way down to "Options" the pointer crosses the bare menu
+    QAccessibleEvent focus(menuButton(index), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TMainForm::hideHighlight()
+{
+    if (!m_highlightShown)
+        return;
+    m_highlightShown = false;
+    for (int button = 0; button < MenuButtonCount; ++button)
+        menuButton(button)->releaseKeyboardHover();
 }
 
 void TMainForm::FormMouseMove()
@@ -223,7 +323,7 @@ void TMainForm::GameButtonClick(int gameButton)
 
 void TMainForm::GameButtonMouseMove(int gameButton)
 {
-    m_preview->setPicture(previewPicture(gameButton));
+    m_preview->setPicture(previewPicture(gameButton), boards::boardCatalogue().at(gameButton).title);
 }
 
 const platform::Picture& TMainForm::previewPicture(int gameButton)

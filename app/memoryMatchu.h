@@ -76,6 +76,15 @@ public:
     void SpeedButton12Click();
     void Label2MouseDown();
 
+    // The buttons the arrow keys go through: the ten game buttons from the
+    // top, then "Options" and "Close".
+    static constexpr int OptionsButtonIndex = GameButtonCount;
+    static constexpr int CloseButtonIndex = GameButtonCount + 1;
+    static constexpr int MenuButtonCount = GameButtonCount + 2;
+    widgets::FlatButton* menuButton(int index) const;
+    // The button the keyboard's highlight is on, or -1 while it is not shown.
+    int highlightedButton() const { return m_highlightShown ? m_highlight : -1; }
+
     // The controls, for tests.
     widgets::FlatButton* gameButton(int index) const { return m_gameButtons[index].button; }
     widgets::FlatButton* SpeedButton8() const { return m_closeButton; }
@@ -91,6 +100,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -107,6 +118,8 @@ private:
     const platform::Picture& previewPicture(int gameButton);
     void followScreen(QScreen* screen);
     void keepOnScreen();
+    void showHighlight(int index);
+    void hideHighlight();
 
     GameServices& m_services;
     platform::RandomGenerator& m_random;
@@ -118,6 +131,8 @@ private:
     QLabel* m_link = nullptr;
     QWidget* m_bevel = nullptr;
     bool m_destroyed = false;
+    int m_highlight = 0; // where the keyboard's highlight is, or shows up again
+    bool m_highlightShown = false;
     QMetaObject::Connection m_screenWatch;
     bool m_followingScreens = false;
 };

@@ -40,8 +40,30 @@ QSize FlatButton::sizeHint() const
     return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(8, 8);
 }
 
+void FlatButton::setKeyboardHover(bool on)
+{
+    if (m_keyboardHover == on)
+        return;
+    m_keyboardHover = on;
+    update();
+}
+
+void FlatButton::releaseKeyboardHover()
+{
+    if (!m_keyboardHover)
+        return;
+    m_keyboardHover.reset();
+    update();
+}
+
+bool FlatButton::showsHoverLook() const
+{
+    return isEnabled() && m_keyboardHover.value_or(m_hovered);
+}
+
 void FlatButton::mouseMoveEvent(QMouseEvent* event)
 {
+    releaseKeyboardHover();
     QAbstractButton::mouseMoveEvent(event);
     emit mouseMoved();
 }
@@ -49,6 +71,7 @@ void FlatButton::mouseMoveEvent(QMouseEvent* event)
 void FlatButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
+    m_keyboardHover.reset();
     update();
     QAbstractButton::enterEvent(event);
 }
@@ -65,7 +88,7 @@ void FlatButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect area = rect();
     const bool sunken = isDown();
-    if (isEnabled() && (m_hovered || sunken)) {
+    if (isEnabled() && (showsHoverLook() || sunken)) {
         const QColor topLeft = sunken ? frameShadow : frameLight;
         const QColor bottomRight = sunken ? frameLight : frameShadow;
         painter.setPen(topLeft);

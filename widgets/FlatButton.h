@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+#include <optional>
+
 namespace kippamoo::widgets {
 
 // A flat button: no frame until the pointer is over it, so that whatever lies
@@ -22,6 +24,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // The keyboard's hover: while the keyboard leads, the button shows the
+    // pointer's hover look when `on`, and no frame otherwise, wherever the
+    // pointer rests; a move of the pointer over the button gives the lead back.
+    void setKeyboardHover(bool on);
+    // The pointer leads again: the look follows it, as if no key had been used.
+    void releaseKeyboardHover();
+    bool showsHoverLook() const;
+
 signals:
     void mouseMoved();
 
@@ -38,6 +48,7 @@ private:
     QColor m_textColour = Qt::black;
     platform::Picture m_glyph;
     bool m_hovered = false;
+    std::optional<bool> m_keyboardHover; // set while the keyboard leads
 };
 
 // The red cross that closes a board.
