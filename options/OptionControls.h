@@ -8,12 +8,17 @@ namespace kippamoo::options {
 // A volume slider that reports a change for every position the program sets
 // (when it differs) and for every move the user makes with the mouse, the
 // keyboard or the wheel, even one that leaves the thumb where it was, such as
-// the end of a drag.
+// the end of a drag. A screen reader hears its loudness in percent, 100 at the
+// top, and can set it.
 class VolumeSlider final : public QSlider {
     Q_OBJECT
 
 public:
     explicit VolumeSlider(QWidget* parent = nullptr);
+
+    // The loudness the position stands for: 100 at the top (position 0), 0 at the bottom.
+    int loudnessPercent() const;
+    void setLoudnessPercent(int percent);
 
 signals:
     void changed();

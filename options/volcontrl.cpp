@@ -105,11 +105,19 @@ void TVolumeControl::buildControls()
     TrackBar2 = makeSlider({264, 48, 45, 169}, 0, this); // arrow keys leave the music alone
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setValue(Silence - platform::startingLevel::music);
+    Label1->setBuddy(TrackBar1);
+    Label2->setBuddy(TrackBar2);
+    TrackBar1->setAccessibleName(QStringLiteral("FX Volume"));
+    TrackBar1->setAccessibleDescription(QStringLiteral("how loud the sound effects are"));
+    TrackBar2->setAccessibleName(QStringLiteral("Music Volume"));
+    TrackBar2->setAccessibleDescription(QStringLiteral("how loud the music is"));
     connect(TrackBar1, &VolumeSlider::changed, this, &TVolumeControl::TrackBar1Change);
     connect(TrackBar2, &VolumeSlider::changed, this, &TVolumeControl::TrackBar2Change);
 
     BeatClock = makeCheckBox(QStringLiteral("Beat the Clock"), {20, 244, 157, 17}, text, this);
     BeatClock->setObjectName(QStringLiteral("BeatClock"));
+    BeatClock->setAccessibleName(QStringLiteral("Beat the Clock"));
+    BeatClock->setAccessibleDescription(QStringLiteral("a countdown for every game"));
     connect(BeatClock, &QCheckBox::clicked, this, &TVolumeControl::BeatClockClick);
 
     CB1 = new DropDownList(this);
@@ -119,6 +127,8 @@ void TVolumeControl::buildControls()
     for (int seconds = 10; seconds <= 120; seconds += 10)
         CB1->addItem(QString::number(seconds));
     CB1->setCurrentIndex(2);
+    // A screen reader names a list by the label beside it, and says its choice.
+    Label5->setBuddy(CB1);
     CB1->setFrame(false); // a flat list with no bevel, on cream
     QPalette listColours = CB1->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
@@ -129,6 +139,9 @@ void TVolumeControl::buildControls()
 
     SFXLabel = makeCheckBox(QStringLiteral("SFX -  On"), {20, 300, 133, 17}, text, this);
     SFXLabel->setObjectName(QStringLiteral("SFXLabel"));
+    // Its caption says "On" or "Off", which the box's own state already tells.
+    SFXLabel->setAccessibleName(QStringLiteral("Sound"));
+    SFXLabel->setAccessibleDescription(QStringLiteral("music and sound effects"));
     connect(SFXLabel, &QCheckBox::clicked, this, &TVolumeControl::SFXLabelClick);
 
     SpeedButton1 = new widgets::FlatButton(QStringLiteral("OK"), this);

@@ -17,6 +17,8 @@
 #include "tests/support/QtPrinting.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -375,4 +377,84 @@ TEST(OptionsClosing, aBoardOpenedAfterwardsRunsWithTheNewCountdown)
     running.program.mainForm().GameButtonClick(2);
     EXPECT_EQ(board.engine().state().SecondsAllowed, 60);
     EXPECT_EQ(board.engine().statusText(), "Countdown: 60");
+}
+
+namespace {
+
+QAccessibleInterface* accessibleOf(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(accessible, nullptr) << widget->objectName().toStdString();
+    return accessible;
+}
+
+} // namespace
+
+// What a screen reader hears of each control: its name, its kind and, for
+// the sliders and the list, its value.
+TEST(OptionsDialogForScreenReaders, everyControlIsNamed)
+{
+    Dialog options;
+    options.show();
+    struct Case {
+        QWidget* control;
+        const char* name;
+        QAccessible::Role role;
+    };
+    const Case cases[] = {
+        {options.controls.TrackBar1, "FX Volume", QAccessible::Slider},
+        {options.controls.TrackBar2, "Music Volume", QAccessible::Slider},
+        {options.controls.SFXLabel, "Sound", QAccessible::CheckBox},
+        {options.controls.BeatClock, "Beat the Clock", QAccessible::CheckBox},
+        {options.controls.SpeedButton1, "OK", QAccessible::Button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* accessible = accessibleOf(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name);
+        EXPECT_EQ(accessible->role(), c.role);
+    }
+    // The list is named by the label beside it, "seconds", and says its choice.
+    QAccessibleInterface* list = accessibleOf(options.controls.CB1);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Value), "30");
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "seconds");
+    EXPECT_TRUE(accessibleOf(options.controls.SFXLabel)->state().checked);
+}
+
+// The sliders' values are loudness in percent, full at the top, read live from
+// the slider; a value set through the screen reader moves the slider and with
+// it the device, as a move of the thumb would.
+TEST(OptionsDialogForScreenReaders, theSlidersSayAndTakeTheirLoudnessInPercent)
+{
+    struct Case {
+        int position;
+        int percent;
+    };
+    const Case cases[] = {{0, 100}, {TVolumeControl::Silence, 0}, {32767, 50}, {48000, 27}, {655, 99}};
+    Dialog options;
+    options.show();
+    QAccessibleValueInterface* effects = accessibleOf(options.controls.TrackBar1)->valueInterface();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->minimumValue().toInt(), 0);
+    EXPECT_EQ(effects->maximumValue().toInt(), 100);
+    for (const Case& c : cases) {
+        options.controls.TrackBar1->setValue(c.position);
+        EXPECT_EQ(effects->currentValue().toInt(), c.percent) << c.position;
+        EXPECT_EQ(accessibleOf(options.controls.TrackBar1)->text(QAccessible::Value),
+                  QString("%1 percent").arg(c.percent));
+    }
+
+    QAccessibleValueInterface* music = accessibleOf(options.controls.TrackBar2)->valueInterface();
+    ASSERT_NE(music, nullptr);
+    options.music.written.clear();
+    music->setCurrentValue(100);
+    EXPECT_EQ(options.controls.TrackBar2->value(), 0);
+    EXPECT_EQ(options.music.written, QList<quint32>{stereoVolume(65535, 65535)});
+    music->setCurrentValue(0);
+    EXPECT_EQ(options.controls.TrackBar2->value(), TVolumeControl::Silence);
+    EXPECT_EQ(options.music.written.last(), stereoVolume(0, 0));
 }
