@@ -1,5 +1,7 @@
 #include "MenuControls.h"
 
+#include "memoryMatchu.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +33,8 @@ QAccessibleInterface* menuControlsFactory(const QString& className, QObject* obj
         return new AccessibleLink(widget);
     if (className == QLatin1String(PreviewImage::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String(TMainForm::staticMetaObject.className())) // a window, not a plain pane
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -259,6 +259,8 @@ TEST(MainMenuForScreenReaders, theButtonsTheLinkAndThePreviewAreNamed)
     KeyedMenu running;
     TMainForm& menu = running.menu();
     auto accessible = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    EXPECT_EQ(accessible(&menu)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(&menu)->text(QAccessible::Name), "Kippamoo");
     const QStringList captions{"Pictures", "Picture - Words", "Shapes", "Numbers", "Letters 'A'",
                                "Letters 'a'", "Letters 'A - a'", "Colours", "Music", "Funny Faces",
                                "Options", "Close"};
