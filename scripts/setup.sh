@@ -17,7 +17,7 @@ packages=(
 )
 if [ "$purpose" = test ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
-               xserver-xephyr x11-xserver-utils)
+               xserver-xephyr x11-xserver-utils dbus at-spi2-core python3-pyatspi)
 fi
 
 # One question to dpkg for all of them: a start with nothing to do stays quick.
