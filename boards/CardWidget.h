@@ -39,9 +39,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int m_index;
+    // The keyboard's highlight: a ring in a widget of its own over the card.
     bool m_highlighted = false;
     QWidget* m_highlightRing = nullptr;
+
+private:
+    int m_index;
     qreal m_scale = 1.0;
     platform::Picture m_picture;
     QPixmap m_rendered; // the picture as last drawn, for quick repaints

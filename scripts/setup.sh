@@ -17,7 +17,9 @@ packages=(
 )
 if [ "$purpose" = test ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
-               xserver-xephyr x11-xserver-utils dbus at-spi2-core python3-pyatspi)
+               xserver-xephyr x11-xserver-utils)
+    # What the screen-reader check talks to: a D-Bus session, the AT-SPI bus and pyatspi.
+    packages+=(dbus at-spi2-core python3-pyatspi)
 fi
 
 # One question to dpkg for all of them: a start with nothing to do stays quick.
