@@ -51,7 +51,7 @@ void drawEdge(QPainter& painter)
 
 } // namespace
 
-QImage cardBack(int resolution)
+QImage cardBack(qreal resolution)
 {
     QImage image = newFace(teal, resolution);
     QPainter painter(&image);

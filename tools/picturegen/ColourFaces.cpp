@@ -77,7 +77,7 @@ NamedColour colourForValue(int value)
     return colours[static_cast<size_t>(value)];
 }
 
-QImage colourFace(const NamedColour& colour, int resolution)
+QImage colourFace(const NamedColour& colour, qreal resolution)
 {
     QImage image = newFramedFace(paleLilac, resolution);
     QPainter painter(&image);

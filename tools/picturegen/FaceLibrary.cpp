@@ -20,7 +20,7 @@ DrawnPicture picture(const QString& folder, const QString& name, const QImage& i
 
 } // namespace
 
-FaceLibrary::FaceLibrary(int resolution) : m_resolution(resolution)
+FaceLibrary::FaceLibrary(qreal resolution) : m_resolution(resolution)
 {
     m_cover = picture(QStringLiteral("cover"), QStringLiteral("Cover"), cardBack(resolution));
 

@@ -19,9 +19,9 @@ class FaceLibrary {
 public:
     // The pictures at `resolution` times their 125-pixel size; above 1, each
     // file's name says the resolution ("Duck@2x.jpg").
-    explicit FaceLibrary(int resolution = 1);
+    explicit FaceLibrary(qreal resolution = 1);
 
-    int resolution() const { return m_resolution; }
+    qreal resolution() const { return m_resolution; }
 
     const DrawnPicture& cover() const { return m_cover; }
     // Each list is in face-value order.
@@ -36,7 +36,7 @@ public:
     QList<DrawnPicture> all() const;
 
 private:
-    int m_resolution;
+    qreal m_resolution;
     DrawnPicture m_cover;
     QList<DrawnPicture> m_shapes;
     QList<DrawnPicture> m_numerals;

@@ -552,7 +552,7 @@ const std::array<std::function<void(Cartoon&)>, FunnyFaceCount> characters{
 
 } // namespace
 
-QImage funnyFace(int value, int resolution)
+QImage funnyFace(int value, qreal resolution)
 {
     if (value < 0 || value >= FunnyFaceCount)
         throw std::out_of_range("no funny face for face value " + std::to_string(value));

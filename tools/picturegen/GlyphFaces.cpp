@@ -50,7 +50,7 @@ QPainterPath centredOnCard(const QPainterPath& path)
     return transform.map(path);
 }
 
-QImage signFace(const QPainterPath& sign, int resolution)
+QImage signFace(const QPainterPath& sign, qreal resolution)
 {
     QImage image = newFramedFace(paleGreen, resolution);
     QPainter painter(&image);
@@ -69,7 +69,7 @@ int numeralForValue(int value)
     return numerals[static_cast<size_t>(value)];
 }
 
-QImage numeralFace(int numeral, int resolution)
+QImage numeralFace(int numeral, qreal resolution)
 {
     const QPainterPath glyph = textPath(QString::number(numeral), fonts::rounded(LetterPixels));
     // 6 and 9 are each other turned upside down, so, as on children's number
@@ -97,7 +97,7 @@ QImage numeralFace(int numeral, int resolution)
     return signFace(sign, resolution);
 }
 
-QImage letterFace(QChar letter, int resolution)
+QImage letterFace(QChar letter, qreal resolution)
 {
     QPainterPath glyph = textPath(QString(letter), fonts::rounded(LetterPixels));
     if (letter == QLatin1Char('l'))

@@ -4,7 +4,7 @@
 
 namespace picturegen {
 
-QImage newPicture(QSize size, const QColor& ground, int resolution)
+QImage newPicture(QSize size, const QColor& ground, qreal resolution)
 {
     QImage image(size * resolution, QImage::Format_RGB32);
     image.setDevicePixelRatio(resolution);
@@ -12,12 +12,12 @@ QImage newPicture(QSize size, const QColor& ground, int resolution)
     return image;
 }
 
-QImage newFace(const QColor& ground, int resolution)
+QImage newFace(const QColor& ground, qreal resolution)
 {
     return newPicture(QSize(FaceSide, FaceSide), ground, resolution);
 }
 
-QImage newFramedFace(const QColor& ground, int resolution)
+QImage newFramedFace(const QColor& ground, qreal resolution)
 {
     QImage image = newFace(ground, resolution);
     QPainter painter(&image);

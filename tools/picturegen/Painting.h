@@ -19,11 +19,11 @@ inline const QColor signOutline{60, 10, 10};
 // resolution above 1 it holds that many pixels for each pixel of its size,
 // and a painter on it still draws in the coordinates of its size, so one
 // drawing makes the picture at every resolution.
-QImage newPicture(QSize size, const QColor& ground, int resolution = 1);
-QImage newFace(const QColor& ground, int resolution = 1);
+QImage newPicture(QSize size, const QColor& ground, qreal resolution = 1);
+QImage newFace(const QColor& ground, qreal resolution = 1);
 // A face with a rounded edge in a darker shade of its ground, so that a face
 // turned up shows as a card even on a board of nearly the same colour.
-QImage newFramedFace(const QColor& ground, int resolution = 1);
+QImage newFramedFace(const QColor& ground, qreal resolution = 1);
 
 // An antialiased painter for drawing on a picture.
 void prepare(QPainter& painter);

@@ -31,12 +31,12 @@ constexpr int FinerFaceResolutions[] = {2, 3};
 
 using kippamoo::platform::resolutionName;
 
-QString previewFile(const BoardPictures& pictures, int resolution = 1)
+QString previewFile(const BoardPictures& pictures, qreal resolution = 1)
 {
     return QStringLiteral("menu/%1.jpg").arg(resolutionName(pictures.board->previewName, resolution));
 }
 
-QString titleFile(int resolution = 1)
+QString titleFile(qreal resolution = 1)
 {
     return QStringLiteral("menu/%1.jpg").arg(resolutionName(QStringLiteral("rockroll"), resolution));
 }
@@ -57,10 +57,10 @@ QList<QList<BoardPictures>> boardsOf(const QList<FaceLibrary>& libraries)
     return boards;
 }
 
-const FaceLibrary& libraryAt(const QList<FaceLibrary>& libraries, int resolution)
+const FaceLibrary& libraryAt(const QList<FaceLibrary>& libraries, qreal resolution)
 {
     for (const FaceLibrary& library : libraries) {
-        if (library.resolution() == resolution)
+        if (qFuzzyCompare(library.resolution(), qreal(resolution)))
             return library;
     }
     throw std::logic_error("No faces are drawn at resolution " + std::to_string(resolution));

@@ -112,7 +112,7 @@ QPainterPath shapeOutline(int value)
     }
 }
 
-QImage shapeFace(int value, int resolution)
+QImage shapeFace(int value, qreal resolution)
 {
     QImage image = newFramedFace(paleGreen, resolution);
     QPainter painter(&image);
