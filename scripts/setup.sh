@@ -18,6 +18,8 @@ packages=(
 if [ "$purpose" = test ]; then
     packages+=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream
                xserver-xephyr x11-xserver-utils)
+    # The card pictures' own drawing code, which the sharpness test compares the boards with, letters in Quicksand.
+    packages+=(fonts-quicksand)
 fi
 
 # One question to dpkg for all of them: a start with nothing to do stays quick.

@@ -1,7 +1,7 @@
 // Which stored resolution a picture is drawn from, and what a finer one
 // changes (its pixels) and keeps (its natural size).
-#include "platform/Picture.h"
 #include "platform/PictureResolution.h"
+#include "platform/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,16 +76,15 @@ TEST_P(FinerPicture, KeepsItsNaturalSizeWithMorePixels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, FinerPicture,
-    ::testing::Values(StoredCase{"TFACESFORM", "Dog", 1.0, 1, {125, 125}},
-                      StoredCase{"TFACESFORM", "Dog", 1.8, 2, {125, 125}},
-                      StoredCase{"TUPLOFORM", "loA", 2.5, 3, {125, 125}},
-                      StoredCase{"TSHAPESFORM", "Cover", 2.0, 2, {125, 125}},
-                      StoredCase{"TMAINFORM", "rockroll", 2.0, 2, {600, 450}},
-                      StoredCase{"TMAINFORM", "TheMusic", 3.0, 2, {350, 262}},
-                      // Drawings are drawn at any size from the one source.
-                      StoredCase{"TANIMALFORM", "Lion", 2.0, 1, {918, 766}},
-                      StoredCase{"TMUSICMATCHFORM", "Duck", 3.0, 1, {125, 125}}));
+INSTANTIATE_TEST_SUITE_P(Pictures, FinerPicture,
+                         ::testing::Values(StoredCase{"TFACESFORM", "Dog", 1.0, 1, {125, 125}},
+                                           StoredCase{"TFACESFORM", "Dog", 1.8, 2, {125, 125}},
+                                           StoredCase{"TUPLOFORM", "loA", 2.5, 3, {125, 125}},
+                                           StoredCase{"TSHAPESFORM", "Cover", 2.0, 2, {125, 125}},
+                                           StoredCase{"TMAINFORM", "rockroll", 2.0, 2, {600, 450}},
+                                           StoredCase{"TMAINFORM", "TheMusic", 3.0, 2, {350, 262}},
+                                           // Drawings are drawn at any size from the one source.
+                                           StoredCase{"TANIMALFORM", "Lion", 2.0, 1, {918, 766}},
+                                           StoredCase{"TMUSICMATCHFORM", "Duck", 3.0, 1, {125, 125}}));
 
 } // namespace

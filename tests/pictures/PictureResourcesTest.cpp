@@ -178,9 +178,7 @@ TEST_P(WindowPicture, IsStoredAtFinerResolutionsWhenItIsAPhoto)
 {
     const ExpectedPicture& expected = GetParam();
     const bool photo = expected.kind == Kind::BaselineJpeg || expected.kind == Kind::ProgressiveJpeg;
-    const QList<int> finer = !photo                          ? QList<int>{}
-                             : expected.type == "TMAINFORM"_L1 ? QList<int>{2}
-                                                              : QList<int>{2, 3};
+    const QList<int> finer = !photo ? QList<int>{} : expected.type == "TMAINFORM"_L1 ? QList<int>{2} : QList<int>{2, 3};
     EXPECT_EQ(storedResolutions(expected.type, expected.name), QList<int>{1} + finer);
     const QByteArray natural = resources::load(expected.type, expected.name);
     for (const int resolution : finer) {
