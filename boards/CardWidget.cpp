@@ -47,8 +47,8 @@ QSize CardWidget::devicePixels(const QSize& logical, qreal pixelRatio)
 }
 
 // The picture made once for the size it is drawn at, in the screen's own
-// pixels: drawings are rendered at that size and photos resampled from their
-// finest stored pixels, so that no pixel is stretched at paint time.
+// pixels: drawings are rendered at that size and photos resampled from the
+// stored resolution the board chose, so that painting stretches no pixel.
 QPixmap CardWidget::renderedFor(const QSize& logical, qreal pixelRatio) const
 {
     QPixmap pixmap = QPixmap::fromImage(m_picture.toImage(devicePixels(logical, pixelRatio)));
