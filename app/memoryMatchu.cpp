@@ -127,7 +127,9 @@ void TMainForm::FormCreate()
     setMouseTracking(true);
     setMinimumSize(ClientSize);
     resize(ClientSize);
-    m_background = platform::Picture::fromResource(menuPictures, QStringLiteral("rockroll"));
+    // The menu keeps its size on every screen: on one of a higher pixel ratio its
+    // pictures come from their finer resolution.
+    m_background = platform::Picture::fromResource(menuPictures, QStringLiteral("rockroll"), devicePixelRatioF());
     buildControls();
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         move(primary->availableGeometry().center() - rect().center());
@@ -330,7 +332,7 @@ const platform::Picture& TMainForm::previewPicture(int gameButton)
 {
     GameButton& button = m_gameButtons.at(gameButton);
     if (!button.preview) // decoded when first wanted, which keeps the start quick
-        button.preview = platform::Picture::fromResource(menuPictures, button.previewName);
+        button.preview = platform::Picture::fromResource(menuPictures, button.previewName, devicePixelRatioF());
     return *button.preview;
 }
 

@@ -101,6 +101,7 @@ void BoardForm::FormCreate()
     connect(m_stage, &widgets::ScaledStage::scaleChanged, this, [this](qreal scale) {
         for (CardWidget* card : m_cards)
             card->setScale(scale);
+        usePicturesFor(scale * devicePixelRatioF());
     });
     connect(&m_engine, &BoardEngine::cardChanged, this, &BoardForm::showCard);
     connect(&m_engine, &BoardEngine::statusChanged, m_scoreLabel, &QLabel::setText);
@@ -212,9 +213,26 @@ const platform::Picture& BoardForm::facePicture(int faceValue)
 {
     auto& face = m_faces.at(static_cast<size_t>(faceValue));
     if (!face) // faces are decoded when first turned up, which keeps the start quick
-        face = platform::Picture::fromResource(m_definition.resourceName,
-                                               m_definition.faceNames.at(faceValue));
+        face = platform::Picture::fromResource(m_definition.resourceName, m_definition.faceNames.at(faceValue),
+                                               m_devicePixelsPerPixel);
     return *face;
+}
+
+// The back and the faces come from the stored resolution that suits the size
+// they are drawn at; when that size changes, the pictures are taken again.
+// A face that could not be decoded stays blank.
+void BoardForm::usePicturesFor(double devicePixelsPerPixel)
+{
+    if (qFuzzyCompare(devicePixelsPerPixel, m_devicePixelsPerPixel))
+        return;
+    m_devicePixelsPerPixel = devicePixelsPerPixel;
+    m_cover = platform::Picture::fromResource(m_definition.resourceName, QStringLiteral("Cover"), devicePixelsPerPixel);
+    for (auto& face : m_faces) {
+        if (face && !face->isEmpty())
+            face.reset();
+    }
+    for (int index = 0; index < CardCount; ++index)
+        showCard(index);
 }
 
 void BoardForm::showCard(int index)
@@ -269,6 +287,7 @@ void BoardForm::followScreen(QScreen* screen)
 void BoardForm::fillScreen(QScreen* screen)
 {
     setGeometry(screen->geometry());
+    usePicturesFor(m_stage->scale() * screen->devicePixelRatio()); // a screen of another pixel ratio
 }
 
 void BoardForm::SpeedButton2Click()

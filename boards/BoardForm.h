@@ -88,6 +88,7 @@ private:
     void buildTitleBar();
     void buildStatusBar();
     void buildCards();
+    void usePicturesFor(double devicePixelsPerPixel);
     void showCard(int index);
     const platform::Picture& faceOrBlank(int faceValue);
     void closeWhenPressIsOver();
@@ -102,6 +103,7 @@ private:
     BoardEngine m_engine;
     platform::Picture m_cover;
     std::vector<std::optional<platform::Picture>> m_faces;
+    double m_devicePixelsPerPixel = 1.0; // the size the pictures are drawn at
 
     widgets::ScaledStage* m_stage = nullptr;
     QLabel* m_titleBar = nullptr;       // Panel1

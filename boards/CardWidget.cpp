@@ -133,17 +133,26 @@ void CardWidget::paintEvent(QPaintEvent*)
         return;
     const QRect target =
         platform::centredFit((QSizeF(m_picture.naturalSize()) * m_scale).toSize(), rect());
-    if (m_rendered.isNull() || m_rendered.size() != target.size()) {
-        QPixmap pixmap(target.size());
-        pixmap.fill(Qt::transparent);
-        QPainter picturePainter(&pixmap);
-        picturePainter.setRenderHint(QPainter::Antialiasing);
-        picturePainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        m_picture.draw(picturePainter, QRectF(QPointF(0, 0), QSizeF(target.size())));
-        m_rendered = pixmap;
-    }
+    const qreal pixelRatio = devicePixelRatioF();
+    if (m_rendered.isNull() || m_rendered.size() != devicePixels(target.size(), pixelRatio))
+        m_rendered = renderedFor(target.size(), pixelRatio);
     QPainter painter(this);
     painter.drawPixmap(target.topLeft(), m_rendered);
+}
+
+QSize CardWidget::devicePixels(const QSize& logical, qreal pixelRatio)
+{
+    return (QSizeF(logical) * pixelRatio).toSize();
+}
+
+// The picture made once for the size it is drawn at, in the screen's own
+// pixels: drawings are rendered at that size and photos resampled from the
+// stored resolution the board chose, so that painting stretches no pixel.
+QPixmap CardWidget::renderedFor(const QSize& logical, qreal pixelRatio) const
+{
+    QPixmap pixmap = QPixmap::fromImage(m_picture.toImage(devicePixels(logical, pixelRatio)));
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "Fonts.h"
 #include "JpegDecoder.h"
+#include "PictureResolution.h"
 #include "Resources.h"
 
 #include <QBuffer>
@@ -96,6 +97,19 @@ Picture Picture::fromResource(const QString& type, const QString& name)
     }
 }
 
+Picture Picture::fromResource(const QString& type, const QString& name, double devicePixelsPerPixel)
+{
+    const int resolution = bestResolution(storedResolutions(type, name), devicePixelsPerPixel);
+    Picture picture = fromResource(type, resolutionName(name, resolution));
+    if (resolution > 1 && picture.m_format != Format::Svg) {
+        const QSize stored = picture.m_image.size();
+        picture.m_naturalSize =
+            QSize((stored.width() + resolution / 2) / resolution, (stored.height() + resolution / 2) / resolution);
+        picture.m_resolution = resolution;
+    }
+    return picture;
+}
+
 void Picture::preload(const QString& type, const QString& name)
 {
     if (!resources::exists(type, name))
@@ -166,15 +180,26 @@ QImage Picture::toImage(qreal scale) const
 {
     if (isEmpty())
         return {};
-    const QSize size = (QSizeF(m_naturalSize) * scale).toSize();
-    if (m_format != Format::Svg && size == m_image.size())
-        return m_image;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    return toImage((QSizeF(m_naturalSize) * scale).toSize());
+}
+
+QImage Picture::toImage(const QSize& pixels) const
+{
+    if (isEmpty() || pixels.isEmpty())
+        return {};
+    if (m_format != Format::Svg) {
+        if (pixels == m_image.size())
+            return m_image;
+        // A box filter over the stored pixels when reducing: sharper than a
+        // painter's bilinear sampling, which skips pixels past half the size.
+        return m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
 }
 

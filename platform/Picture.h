@@ -28,6 +28,11 @@ public:
 
     // Throws platform::Error for a missing resource or a damaged picture.
     static Picture fromResource(const QString& type, const QString& name);
+    // The same picture from the stored resolution that suits drawing it at
+    // `devicePixelsPerPixel` device pixels for each of its natural pixels
+    // (the board's scale times the screen's pixel ratio). Only that resolution
+    // is decoded; the natural size stays the picture's own.
+    static Picture fromResource(const QString& type, const QString& name, double devicePixelsPerPixel);
     static Picture fromData(const QByteArray& data);
 
     // Starts decoding a JPEG resource on a worker thread, so that a later
@@ -37,6 +42,8 @@ public:
     bool isEmpty() const { return m_format == Format::None; }
     Format format() const { return m_format; }
     QSize naturalSize() const { return m_naturalSize; }
+    // How many stored pixels the picture has for each natural pixel (1, 2 or 3).
+    int resolution() const { return m_resolution; }
 
     // Draws the picture stretched into target exactly.
     void draw(QPainter& painter, const QRectF& target) const;
@@ -47,6 +54,9 @@ public:
 
     // The picture as pixels, at its natural size times scale.
     QImage toImage(qreal scale = 1.0) const;
+    // The picture as pixels, stretched to exactly `pixels`: drawings rendered
+    // at that size, photos resampled smoothly from their stored pixels.
+    QImage toImage(const QSize& pixels) const;
 
     // True when both refer to the same loaded picture.
     bool sharesDataWith(const Picture& other) const;
@@ -54,6 +64,7 @@ public:
 private:
     Format m_format = Format::None;
     QSize m_naturalSize;
+    int m_resolution = 1;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
 };

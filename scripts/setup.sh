@@ -20,6 +20,8 @@ if [ "$purpose" = test ]; then
                xserver-xephyr x11-xserver-utils)
     # What the screen-reader check talks to: a D-Bus session, the AT-SPI bus and pyatspi.
     packages+=(dbus at-spi2-core python3-pyatspi)
+    # The card pictures' own drawing code, which the sharpness test compares the boards with, letters in Quicksand.
+    packages+=(fonts-quicksand)
 fi
 
 # One question to dpkg for all of them: a start with nothing to do stays quick.

@@ -10,6 +10,8 @@
 
 #include "platform/DisplayMode.h"
 #include "platform/EffectPlayer.h"
+#include "platform/JpegDecoder.h"
+#include "platform/Resources.h"
 #include "widgets/FlatButton.h"
 #include "platform/MediaPlayer.h"
 #include "platform/OutputVolume.h"
@@ -286,4 +288,33 @@ TEST(MainMenu, closeEndsTheProgram)
     EXPECT_TRUE(loopEnded);
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(running.menu().isVisible());
+}
+
+// The menu keeps its size at every pixel ratio, and its title picture and
+// previews are drawn pixel for pixel from the pictures stored for that ratio,
+// not the natural ones stretched. The tests run this again at 200 %.
+TEST(MenuPictures, AreDrawnPixelForPixelAtTheScreensPixelRatio)
+{
+    RunningMenu running;
+    running.start();
+    app::TMainForm& menu = running.menu();
+    const qreal ratio = menu.devicePixelRatioF();
+    ASSERT_TRUE(ratio == 1.0 || ratio == 2.0) << ratio;
+    const auto stored = [ratio](const char* name) {
+        const QString resource = QString::fromLatin1(name) + (ratio == 2.0 ? "@2x" : "");
+        return platform::decodeJpeg(platform::resources::load("TMAINFORM", resource));
+    };
+    const auto inDevicePixels = [](QImage image) {
+        image.setDevicePixelRatio(1);
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(menu.size(), app::TMainForm::ClientSize);
+
+    // The preview area, empty at first, shows the title picture beneath it.
+    const QRect area = menu.Image1()->geometry();
+    EXPECT_EQ(inDevicePixels(menu.grab(area).toImage()),
+              stored("rockroll").copy(QRect(area.topLeft() * ratio, area.size() * ratio)));
+
+    menu.GameButtonMouseMove(0);
+    EXPECT_EQ(inDevicePixels(menu.Image1()->grab().toImage()), stored("pairs"));
 }

@@ -2,6 +2,7 @@
 // group and name, in its format and size, and decodable.
 #include "platform/JpegDecoder.h"
 #include "platform/Picture.h"
+#include "platform/PictureResolution.h"
 #include "platform/Resources.h"
 
 #include <QBuffer>
@@ -150,6 +151,44 @@ TEST_P(WindowPicture, IsStoredInItsFormatAndSize)
         EXPECT_LE(image.colorCount(), 16);
         break;
     }
+    }
+}
+
+// The quantization tables of a JPEG file (its DQT segments), which its quality sets.
+QByteArray quantizationTables(const QByteArray& jpeg)
+{
+    QByteArray tables;
+    int at = 2; // after the start-of-image marker
+    while (at + 4 <= jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<uchar>(jpeg[at + 1]);
+        const int length = static_cast<uchar>(jpeg[at + 2]) << 8 | static_cast<uchar>(jpeg[at + 3]);
+        if (marker == 0xDB)
+            tables += jpeg.mid(at + 4, length - 2);
+        if (marker == 0xDA) // the scans begin: no table comes after
+            break;
+        at += 2 + length;
+    }
+    return tables;
+}
+
+// The generated photos (card pictures, title picture, previews) are stored
+// again at finer resolutions, for large screens: exactly that multiple of
+// their size, in the same format and at the same quality. Drawings need none.
+TEST_P(WindowPicture, IsStoredAtFinerResolutionsWhenItIsAPhoto)
+{
+    const ExpectedPicture& expected = GetParam();
+    const bool photo = expected.kind == Kind::BaselineJpeg || expected.kind == Kind::ProgressiveJpeg;
+    const QList<int> finer = !photo ? QList<int>{} : expected.type == "TMAINFORM"_L1 ? QList<int>{2} : QList<int>{2, 3};
+    EXPECT_EQ(storedResolutions(expected.type, expected.name), QList<int>{1} + finer);
+    const QByteArray natural = resources::load(expected.type, expected.name);
+    for (const int resolution : finer) {
+        const QByteArray bytes = resources::load(expected.type, resolutionName(expected.name, resolution));
+        const JpegInfo info = readJpegInfo(bytes);
+        EXPECT_EQ(info.size, expected.size * resolution) << resolution << "x";
+        EXPECT_EQ(info.components, 3) << resolution << "x";
+        EXPECT_EQ(info.progressive, expected.kind == Kind::ProgressiveJpeg) << resolution << "x";
+        EXPECT_FALSE(quantizationTables(bytes).isEmpty());
+        EXPECT_EQ(quantizationTables(bytes), quantizationTables(natural)) << resolution << "x: the same quality";
     }
 }
 

@@ -51,9 +51,9 @@ void drawEdge(QPainter& painter)
 
 } // namespace
 
-QImage cardBack()
+QImage cardBack(qreal resolution)
 {
-    QImage image = newFace(teal);
+    QImage image = newFace(teal, resolution);
     QPainter painter(&image);
     prepare(painter);
     drawPattern(painter);

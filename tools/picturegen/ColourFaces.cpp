@@ -77,9 +77,9 @@ NamedColour colourForValue(int value)
     return colours[static_cast<size_t>(value)];
 }
 
-QImage colourFace(const NamedColour& colour)
+QImage colourFace(const NamedColour& colour, qreal resolution)
 {
-    QImage image = newFramedFace(paleLilac);
+    QImage image = newFramedFace(paleLilac, resolution);
     QPainter painter(&image);
     prepare(painter);
     const QPainterPath shape = splash();

@@ -17,6 +17,6 @@ constexpr int ColourCount = 12;
 NamedColour colourForValue(int value);
 
 // A flower-shaped splash in the colour with its name across the lower part, on pale lilac.
-QImage colourFace(const NamedColour& colour);
+QImage colourFace(const NamedColour& colour, qreal resolution = 1);
 
 } // namespace picturegen

@@ -8,7 +8,7 @@ namespace picturegen {
 
 // One drawn picture and the file it is stored in, relative to the pictures folder.
 struct DrawnPicture {
-    QString name;
+    QString name; // as its board names it, the same at every resolution
     QString file;
     QImage image;
 };
@@ -17,7 +17,11 @@ struct DrawnPicture {
 // and the faces of the shapes, numbers, letters, colours and funny-faces boards.
 class FaceLibrary {
 public:
-    FaceLibrary();
+    // The pictures at `resolution` times their 125-pixel size; above 1, each
+    // file's name says the resolution ("Duck@2x.jpg").
+    explicit FaceLibrary(qreal resolution = 1);
+
+    qreal resolution() const { return m_resolution; }
 
     const DrawnPicture& cover() const { return m_cover; }
     // Each list is in face-value order.
@@ -32,6 +36,7 @@ public:
     QList<DrawnPicture> all() const;
 
 private:
+    qreal m_resolution;
     DrawnPicture m_cover;
     QList<DrawnPicture> m_shapes;
     QList<DrawnPicture> m_numerals;

@@ -552,11 +552,11 @@ const std::array<std::function<void(Cartoon&)>, FunnyFaceCount> characters{
 
 } // namespace
 
-QImage funnyFace(int value)
+QImage funnyFace(int value, qreal resolution)
 {
     if (value < 0 || value >= FunnyFaceCount)
         throw std::out_of_range("no funny face for face value " + std::to_string(value));
-    QImage image = newFramedFace(palePink);
+    QImage image = newFramedFace(palePink, resolution);
     QPainter painter(&image);
     prepare(painter);
     Cartoon cartoon(painter);

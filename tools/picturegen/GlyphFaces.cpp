@@ -50,9 +50,9 @@ QPainterPath centredOnCard(const QPainterPath& path)
     return transform.map(path);
 }
 
-QImage signFace(const QPainterPath& sign)
+QImage signFace(const QPainterPath& sign, qreal resolution)
 {
-    QImage image = newFramedFace(paleGreen);
+    QImage image = newFramedFace(paleGreen, resolution);
     QPainter painter(&image);
     prepare(painter);
     fillOutlined(painter, sign, signRed, signOutline, OutlineWidth);
@@ -69,7 +69,7 @@ int numeralForValue(int value)
     return numerals[static_cast<size_t>(value)];
 }
 
-QImage numeralFace(int numeral)
+QImage numeralFace(int numeral, qreal resolution)
 {
     const QPainterPath glyph = textPath(QString::number(numeral), fonts::rounded(LetterPixels));
     // 6 and 9 are each other turned upside down, so, as on children's number
@@ -94,15 +94,15 @@ QImage numeralFace(int numeral)
                            barHeight / 2, barHeight / 2);
         sign = sign.united(bar);
     }
-    return signFace(sign);
+    return signFace(sign, resolution);
 }
 
-QImage letterFace(QChar letter)
+QImage letterFace(QChar letter, qreal resolution)
 {
     QPainterPath glyph = textPath(QString(letter), fonts::rounded(LetterPixels));
     if (letter == QLatin1Char('l'))
         glyph = smallLWithFlick(glyph);
-    return signFace(centredOnCard(glyph));
+    return signFace(centredOnCard(glyph), resolution);
 }
 
 } // namespace picturegen

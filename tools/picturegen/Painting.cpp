@@ -4,21 +4,22 @@
 
 namespace picturegen {
 
-QImage newPicture(QSize size, const QColor& ground)
+QImage newPicture(QSize size, const QColor& ground, qreal resolution)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * resolution, QImage::Format_RGB32);
+    image.setDevicePixelRatio(resolution);
     image.fill(ground);
     return image;
 }
 
-QImage newFace(const QColor& ground)
+QImage newFace(const QColor& ground, qreal resolution)
 {
-    return newPicture(QSize(FaceSide, FaceSide), ground);
+    return newPicture(QSize(FaceSide, FaceSide), ground, resolution);
 }
 
-QImage newFramedFace(const QColor& ground)
+QImage newFramedFace(const QColor& ground, qreal resolution)
 {
-    QImage image = newFace(ground);
+    QImage image = newFace(ground, resolution);
     QPainter painter(&image);
     prepare(painter);
     painter.setPen(QPen(ground.darker(122), 2));

@@ -15,12 +15,15 @@ inline const QColor paleGreen{216, 250, 217};
 inline const QColor signRed{228, 22, 30};
 inline const QColor signOutline{60, 10, 10};
 
-// An opaque picture of the given size filled with its ground colour.
-QImage newPicture(QSize size, const QColor& ground);
-QImage newFace(const QColor& ground);
+// An opaque picture of the given size filled with its ground colour. At a
+// resolution above 1 it holds that many pixels for each pixel of its size,
+// and a painter on it still draws in the coordinates of its size, so one
+// drawing makes the picture at every resolution.
+QImage newPicture(QSize size, const QColor& ground, qreal resolution = 1);
+QImage newFace(const QColor& ground, qreal resolution = 1);
 // A face with a rounded edge in a darker shade of its ground, so that a face
 // turned up shows as a card even on a board of nearly the same colour.
-QImage newFramedFace(const QColor& ground);
+QImage newFramedFace(const QColor& ground, qreal resolution = 1);
 
 // An antialiased painter for drawing on a picture.
 void prepare(QPainter& painter);

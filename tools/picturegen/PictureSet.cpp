@@ -8,6 +8,7 @@
 #include "WindowShots.h"
 
 #include "boards/BoardDefinition.h"
+#include "platform/PictureResolution.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,46 @@ namespace {
 const QString mainWindow = QStringLiteral("TMAINFORM");
 const QString resourceListName = QStringLiteral("pictures.qrc");
 constexpr QSize PreviewSize{350, 262};
+// The menu keeps its size on every screen; its title picture and previews are
+// also stored at this resolution, for screens of twice the pixel ratio.
+constexpr int FinerMenuResolution = 2;
+constexpr int FinerFaceResolutions[] = {2, 3};
 
-QString previewFile(const BoardPictures& pictures)
+using kippamoo::platform::resolutionName;
+
+QString previewFile(const BoardPictures& pictures, qreal resolution = 1)
 {
-    return QStringLiteral("menu/%1.jpg").arg(pictures.board->previewName);
+    return QStringLiteral("menu/%1.jpg").arg(resolutionName(pictures.board->previewName, resolution));
+}
+
+QString titleFile(qreal resolution = 1)
+{
+    return QStringLiteral("menu/%1.jpg").arg(resolutionName(QStringLiteral("rockroll"), resolution));
+}
+
+QList<FaceLibrary> finerFaceLibraries()
+{
+    QList<FaceLibrary> libraries;
+    for (const int resolution : FinerFaceResolutions)
+        libraries.append(FaceLibrary(resolution));
+    return libraries;
+}
+
+QList<QList<BoardPictures>> boardsOf(const QList<FaceLibrary>& libraries)
+{
+    QList<QList<BoardPictures>> boards;
+    for (const FaceLibrary& library : libraries)
+        boards.append(allBoards(library));
+    return boards;
+}
+
+const FaceLibrary& libraryAt(const QList<FaceLibrary>& libraries, qreal resolution)
+{
+    for (const FaceLibrary& library : libraries) {
+        if (qFuzzyCompare(library.resolution(), qreal(resolution)))
+            return library;
+    }
+    throw std::logic_error("No faces are drawn at resolution " + std::to_string(resolution));
 }
 
 QString entry(const QString& name, const QString& file)
@@ -43,7 +80,11 @@ QByteArray readFile(const QString& path)
 } // namespace
 
 PictureSet::PictureSet(const QString& picturesFolder)
-    : m_folder(picturesFolder), m_boards(allBoards(m_faces)), m_files(drawFiles())
+    : m_folder(picturesFolder),
+      m_finerFaces(finerFaceLibraries()),
+      m_boards(allBoards(m_faces)),
+      m_finerBoards(boardsOf(m_finerFaces)),
+      m_files(drawFiles())
 {
 }
 
@@ -52,8 +93,14 @@ QList<OutputFile> PictureSet::drawFiles() const
     QList<OutputFile> files;
     for (const DrawnPicture& picture : m_faces.all())
         files << OutputFile{picture.file, encodeJpeg(picture.image, JpegKind::Baseline)};
+    for (const FaceLibrary& library : m_finerFaces) {
+        for (const DrawnPicture& picture : library.all())
+            files << OutputFile{picture.file, encodeJpeg(picture.image, JpegKind::Baseline)};
+    }
 
-    files << OutputFile{QStringLiteral("menu/rockroll.jpg"), encodeJpeg(titlePicture(m_faces), JpegKind::Progressive)};
+    files << OutputFile{titleFile(), encodeJpeg(titlePicture(m_faces), JpegKind::Progressive)};
+    files << OutputFile{titleFile(FinerMenuResolution),
+                        encodeJpeg(titlePicture(libraryAt(m_finerFaces, FinerMenuResolution)), JpegKind::Progressive)};
     files << OutputFile{QStringLiteral("menu/CloseGlyph.bmp"), encodeSixteenColourBitmap(closeGlyph())};
     files << OutputFile{QStringLiteral("icon/MAINICON.png"), encodeSixteenColourPng(applicationIcon(), iconGround)};
 
@@ -62,9 +109,14 @@ QList<OutputFile> PictureSet::drawFiles() const
     {
         const ResourceOverlay overlay(m_folder, files + QList{OutputFile{resourceListName, resourceList(false)}});
         for (const BoardPictures& pictures : m_boards) {
-            const QImage window = boardInPlay(*pictures.board, pictures.game);
-            const QImage preview = window.scaled(PreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            previews << OutputFile{previewFile(pictures), encodeJpeg(preview, pictures.previewKind)};
+            for (const int resolution : {1, FinerMenuResolution}) {
+                // The finer preview is the board laid out at that multiple of
+                // its size, showing the finer faces, as a large screen shows it.
+                const QImage window = boardInPlay(*pictures.board, pictures.game, resolution);
+                const QImage preview =
+                    window.scaled(PreviewSize * resolution, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                previews << OutputFile{previewFile(pictures, resolution), encodeJpeg(preview, pictures.previewKind)};
+            }
         }
     }
     files << previews;
@@ -82,10 +134,13 @@ QByteArray PictureSet::resourceList(bool withPreviews) const
         "<RCC version=\"1.0\">\n");
 
     text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(mainWindow);
-    text += entry(QStringLiteral("rockroll"), QStringLiteral("menu/rockroll.jpg"));
+    for (const int resolution : {1, FinerMenuResolution})
+        text += entry(resolutionName(QStringLiteral("rockroll"), resolution), titleFile(resolution));
     for (const BoardPictures& pictures : m_boards) {
-        if (withPreviews)
-            text += entry(pictures.board->previewName, previewFile(pictures));
+        if (!withPreviews)
+            continue;
+        for (const int resolution : {1, FinerMenuResolution})
+            text += entry(resolutionName(pictures.board->previewName, resolution), previewFile(pictures, resolution));
     }
     text += entry(QStringLiteral("CloseGlyph"), QStringLiteral("menu/CloseGlyph.bmp"));
     text += QStringLiteral("  </qresource>\n");
@@ -95,12 +150,27 @@ QByteArray PictureSet::resourceList(bool withPreviews) const
     text += QStringLiteral("  </qresource>\n");
 
     // Every board carries the one card back; the boards whose faces are
-    // drawings find those in the drawings' resource list.
-    for (const BoardPictures& pictures : m_boards) {
+    // drawings find those in the drawings' resource list. Each picture is
+    // followed by its finer resolutions.
+    const auto entries = [](const DrawnPicture& natural, const QList<const DrawnPicture*>& finer) {
+        QString lines = entry(natural.name, natural.file);
+        for (const DrawnPicture* picture : finer)
+            lines += entry(resolutionName(picture->name, qRound(picture->image.devicePixelRatio())), picture->file);
+        return lines;
+    };
+    for (qsizetype board = 0; board < m_boards.size(); ++board) {
+        const BoardPictures& pictures = m_boards[board];
         text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(pictures.board->resourceName);
-        text += entry(m_faces.cover().name, m_faces.cover().file);
-        for (const DrawnPicture& face : pictures.faces)
-            text += entry(face.name, face.file);
+        QList<const DrawnPicture*> finerCovers;
+        for (const FaceLibrary& library : m_finerFaces)
+            finerCovers << &library.cover();
+        text += entries(m_faces.cover(), finerCovers);
+        for (qsizetype face = 0; face < pictures.faces.size(); ++face) {
+            QList<const DrawnPicture*> finerFaces;
+            for (const QList<BoardPictures>& finerBoards : m_finerBoards)
+                finerFaces << &finerBoards[board].faces[face];
+            text += entries(pictures.faces[face], finerFaces);
+        }
         text += QStringLiteral("  </qresource>\n");
     }
     text += QStringLiteral("</RCC>\n");

@@ -26,6 +26,9 @@ public:
 
     const QString& folder() const { return m_folder; }
     const FaceLibrary& faces() const { return m_faces; }
+    // The same card pictures at twice and three times their size, for boards
+    // drawn larger than their layout and screens of a higher pixel ratio.
+    const QList<FaceLibrary>& finerFaces() const { return m_finerFaces; }
     const QList<BoardPictures>& boards() const { return m_boards; }
 
     const QList<OutputFile>& files() const { return m_files; }
@@ -39,7 +42,9 @@ private:
 
     QString m_folder;
     FaceLibrary m_faces;
+    QList<FaceLibrary> m_finerFaces;
     QList<BoardPictures> m_boards;
+    QList<QList<BoardPictures>> m_finerBoards; // the boards again, for each of the finer faces
     QList<OutputFile> m_files;
 };
 

@@ -112,9 +112,9 @@ QPainterPath shapeOutline(int value)
     }
 }
 
-QImage shapeFace(int value)
+QImage shapeFace(int value, qreal resolution)
 {
-    QImage image = newFramedFace(paleGreen);
+    QImage image = newFramedFace(paleGreen, resolution);
     QPainter painter(&image);
     prepare(painter);
     fillOutlined(painter, shapeOutline(value), signRed, signOutline, 2.5);

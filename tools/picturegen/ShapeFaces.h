@@ -13,6 +13,6 @@ constexpr int ShapeCount = 10;
 QPainterPath shapeOutline(int value);
 
 // A red shape with a thin dark outline on pale green.
-QImage shapeFace(int value);
+QImage shapeFace(int value, qreal resolution = 1);
 
 } // namespace picturegen

@@ -175,7 +175,7 @@ void drawInvitation(QPainter& painter)
 
 QImage titlePicture(const FaceLibrary& faces)
 {
-    QImage image = newPicture(TitlePictureSize, Qt::black);
+    QImage image = newPicture(TitlePictureSize, Qt::black, faces.resolution());
     QPainter painter(&image);
     prepare(painter);
     drawSky(painter);

@@ -125,7 +125,7 @@ ResourceOverlay::~ResourceOverlay()
     QResource::unregisterResource(m_pack);
 }
 
-QImage boardInPlay(const boards::BoardDefinition& board, const GameInPlay& game)
+QImage boardInPlay(const boards::BoardDefinition& board, const GameInPlay& game, int scale)
 {
     const int offset = board.rules.partnerOffset;
     ScriptedDeal deal;
@@ -155,7 +155,7 @@ QImage boardInPlay(const boards::BoardDefinition& board, const GameInPlay& game)
     QuietHost host;
     InstantLoop loop;
     boards::BoardForm form(board, {host, loop, deal});
-    form.resize(boards::BoardForm::LayoutSize);
+    form.resize(boards::BoardForm::LayoutSize * scale);
     form.show();
     QCoreApplication::processEvents();
     boards::BoardEngine& engine = form.engine();

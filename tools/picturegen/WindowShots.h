@@ -38,8 +38,8 @@ struct GameInPlay {
     int turned = 0;    // the face value of the card turned
 };
 
-// The real board window at 800 x 600, dealt and played to `game`.
-QImage boardInPlay(const kippamoo::boards::BoardDefinition& board, const GameInPlay& game);
+// The real board window at `scale` times 800 x 600, dealt and played to `game`.
+QImage boardInPlay(const kippamoo::boards::BoardDefinition& board, const GameInPlay& game, int scale = 1);
 
 // The real main menu: first as it opens, then with the pointer resting on
 // each game button in turn, previewing its board.
