@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -271,8 +270,8 @@ void TMainForm::showEvent(QShowEvent* event)
             followScreen(window->screen());
         }
     }
-    if (!event->spontaneous())
-        FormShow();
+    // FormShow runs once the windows after the menu exist: the program calls
+    // it right after the menu's first paint (see Program).
 }
 
 void TMainForm::followScreen(QScreen* screen)
