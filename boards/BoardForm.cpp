@@ -56,7 +56,7 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
       m_definition(definition),
       m_engine(definition.rules, context.host, context.loop, context.random),
       m_cover(platform::Picture::fromResource(definition.resourceName, QStringLiteral("Cover"))),
-      m_faces(static_cast<size_t>(definition.faceNames.size()))
+      m_faces(definition.resourceName, definition.faceNames, context.decodeFace)
 {
     setObjectName(definition.instanceName);
     setWindowTitle(definition.windowText);
@@ -160,11 +160,7 @@ widgets::FlatButton* BoardForm::closeButton() const
 
 const platform::Picture& BoardForm::facePicture(int faceValue)
 {
-    auto& face = m_faces.at(static_cast<size_t>(faceValue));
-    if (!face) // faces are decoded when first turned up, which keeps the start quick
-        face = platform::Picture::fromResource(m_definition.resourceName,
-                                               m_definition.faceNames.at(faceValue));
-    return *face;
+    return m_faces.at(faceValue);
 }
 
 void BoardForm::showCard(int index)
@@ -180,11 +176,9 @@ const platform::Picture& BoardForm::faceOrBlank(int faceValue)
     try {
         return facePicture(faceValue);
     } catch (const platform::Error& error) {
-        auto& face = m_faces.at(static_cast<size_t>(faceValue));
-        face = platform::Picture();
         QMetaObject::invokeMethod(
             this, [message = error.message()] { platform::showStandardError(message); }, Qt::QueuedConnection);
-        return *face;
+        return m_faces.keepBlank(faceValue);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardDefinition.h"
+#include "FacePictures.h"
 #include "engine/BoardEngine.h"
 
 #include "platform/Picture.h"
@@ -29,6 +30,8 @@ struct BoardContext {
     GameHost& host;
     platform::MessageLoop& loop;
     platform::RandomGenerator& random;
+    // How the face pictures are decoded: from the resources unless a test counts them.
+    FacePictures::Decoder decodeFace = {};
 };
 
 // A board window: the title bar with Play and the close cross, the 4 x 6 grid
@@ -90,7 +93,7 @@ private:
     BoardDefinition m_definition;
     BoardEngine m_engine;
     platform::Picture m_cover;
-    std::vector<std::optional<platform::Picture>> m_faces;
+    FacePictures m_faces;
 
     widgets::ScaledStage* m_stage = nullptr;
     QLabel* m_titleBar = nullptr;       // Panel1
