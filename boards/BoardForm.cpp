@@ -194,7 +194,21 @@ int BoardForm::ShowModal()
         window->setScreen(screen);
     followScreen(screen);
     setWindowState(windowState() | Qt::WindowFullScreen);
-    return exec();
+    const int result = exec();
+    releaseNativeWindow();
+    return result;
+}
+
+// A closed board would keep its screen-sized window and the buffer it is
+// painted through (8 MB at 1920 x 1080) until the end; the native window goes
+// instead, and the next showing makes it again.
+void BoardForm::releaseNativeWindow()
+{
+    if (isVisible())
+        return;
+    disconnect(m_screenWatch);
+    m_followingScreens = false;
+    destroy();
 }
 
 void BoardForm::followScreen(QScreen* screen)

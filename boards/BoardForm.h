@@ -89,6 +89,7 @@ private:
     void closeWhenPressIsOver();
     void followScreen(QScreen* screen);
     void fillScreen(QScreen* screen);
+    void releaseNativeWindow();
 
     BoardDefinition m_definition;
     BoardEngine m_engine;

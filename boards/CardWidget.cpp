@@ -1,5 +1,7 @@
 #include "CardWidget.h"
 
+#include "RenderedPictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,7 +17,6 @@ void CardWidget::setPicture(const platform::Picture& picture)
     if (picture.sharesDataWith(m_picture) && !m_picture.isEmpty())
         return;
     m_picture = picture;
-    m_rendered = QPixmap();
     update();
 }
 
@@ -24,7 +25,6 @@ void CardWidget::setScale(qreal scale)
     if (qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
-    m_rendered = QPixmap();
     update();
 }
 
@@ -34,17 +34,8 @@ void CardWidget::paintEvent(QPaintEvent*)
         return;
     const QRect target =
         platform::centredFit((QSizeF(m_picture.naturalSize()) * m_scale).toSize(), rect());
-    if (m_rendered.isNull() || m_rendered.size() != target.size()) {
-        QPixmap pixmap(target.size());
-        pixmap.fill(Qt::transparent);
-        QPainter picturePainter(&pixmap);
-        picturePainter.setRenderHint(QPainter::Antialiasing);
-        picturePainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        m_picture.draw(picturePainter, QRectF(QPointF(0, 0), QSizeF(target.size())));
-        m_rendered = pixmap;
-    }
     QPainter painter(this);
-    painter.drawPixmap(target.topLeft(), m_rendered);
+    painter.drawPixmap(target.topLeft(), renderedPicture(m_picture, target.size()));
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event)

@@ -33,7 +33,6 @@ private:
     int m_index;
     qreal m_scale = 1.0;
     platform::Picture m_picture;
-    QPixmap m_rendered; // the picture as last drawn, for quick repaints
 };
 
 } // namespace kippamoo::boards

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -107,7 +108,9 @@ void Picture::preload(const QString& type, const QString& name)
 
 Picture Picture::fromData(const QByteArray& data)
 {
+    static std::atomic<qint64> lastKey{0};
     Picture picture;
+    picture.m_key = ++lastKey;
     if (looksLikeJpeg(data)) {
         picture.m_format = Format::Jpeg;
         picture.m_image = decodeJpeg(data);
@@ -176,6 +179,11 @@ QImage Picture::toImage(qreal scale) const
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+qint64 Picture::cacheKey() const
+{
+    return m_key;
 }
 
 bool Picture::sharesDataWith(const Picture& other) const

@@ -48,6 +48,9 @@ public:
     // The picture as pixels, at its natural size times scale.
     QImage toImage(qreal scale = 1.0) const;
 
+    // Names the loaded picture: copies share it, other pictures never do.
+    qint64 cacheKey() const;
+
     // True when both refer to the same loaded picture.
     bool sharesDataWith(const Picture& other) const;
 
@@ -56,6 +59,7 @@ private:
     QSize m_naturalSize;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
+    qint64 m_key = 0; // set when decoded; copies keep it
 };
 
 } // namespace kippamoo::platform
