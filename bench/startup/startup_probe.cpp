@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,6 +27,15 @@ long long monotonicMicroseconds()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The processor time the process has used so far, all its threads together.
+long long cpuMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+           usage.ru_stime.tv_usec;
 }
 
 long peakKilobytes()
@@ -55,6 +65,7 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             m_paintedAt = monotonicMicroseconds();
+            m_paintCpu = cpuMicroseconds();
             QTimer::singleShot(0, this, [this] {
                 m_paintPeak = peakKilobytes();
                 waitUntilReady();
@@ -72,8 +83,8 @@ private:
             QTimer::singleShot(1, this, [this] { waitUntilReady(); });
             return;
         }
-        std::printf("painted_us %lld peak_kb %ld ready_us %lld ready_peak_kb %ld\n", m_paintedAt, m_paintPeak,
-                    monotonicMicroseconds(), peakKilobytes());
+        std::printf("painted_us %lld peak_kb %ld ready_us %lld ready_peak_kb %ld cpu_us %lld\n", m_paintedAt,
+                    m_paintPeak, monotonicMicroseconds(), peakKilobytes(), m_paintCpu);
         std::fflush(stdout);
         QCoreApplication::quit();
     }
@@ -81,6 +92,7 @@ private:
     std::function<bool()> m_ready;
     bool m_seen = false;
     long long m_paintedAt = 0;
+    long long m_paintCpu = 0;
     long m_paintPeak = 0;
 };
 
