@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -167,7 +168,17 @@ void Program::finishStart()
         return;
     if (m_startFinisher)
         m_startFinisher->retire();
-    makeRemainingWindows();
+    try {
+        makeRemainingWindows();
+    } catch (const platform::Error& error) {
+        // Only a damaged build can fail here: a resource missing from the
+        // executable. Half a program is no use: it says so and ends.
+        platform::showStandardError(error.message());
+        m_loop.requestEnd();
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(1);
+        return;
+    }
     m_mainForm->FormShow();
 }
 
