@@ -216,8 +216,14 @@ void TMainForm::FormMouseMove()
 
 void TMainForm::GameButtonClick(int gameButton)
 {
-    if (boards::BoardForm* board = m_gameButtons.at(gameButton).board)
-        board->ShowModal();
+    boards::BoardForm* board = m_gameButtons.at(gameButton).board;
+    if (!board)
+        return;
+    // Only the board played last keeps its window, ready for a quick return.
+    if (m_lastBoard && m_lastBoard != board)
+        m_lastBoard->releaseNativeWindow();
+    m_lastBoard = board;
+    board->ShowModal();
 }
 
 void TMainForm::GameButtonMouseMove(int gameButton)

@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -117,6 +118,7 @@ private:
     PreviewImage* m_preview = nullptr;
     QLabel* m_link = nullptr;
     QWidget* m_bevel = nullptr;
+    QPointer<boards::BoardForm> m_lastBoard; // the board opened last
     bool m_destroyed = false;
     QMetaObject::Connection m_screenWatch;
     bool m_followingScreens = false;

@@ -194,14 +194,9 @@ int BoardForm::ShowModal()
         window->setScreen(screen);
     followScreen(screen);
     setWindowState(windowState() | Qt::WindowFullScreen);
-    const int result = exec();
-    releaseNativeWindow();
-    return result;
+    return exec();
 }
 
-// A closed board would keep its screen-sized window and the buffer it is
-// painted through (8 MB at 1920 x 1080) until the end; the native window goes
-// instead, and the next showing makes it again.
 void BoardForm::releaseNativeWindow()
 {
     if (isVisible())

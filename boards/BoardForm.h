@@ -56,6 +56,11 @@ public:
     // fills the one it moved to.
     int ShowModal();
 
+    // A closed board keeps its screen-sized native window, and the buffer it
+    // is painted through (8 MB at 1920 x 1080), until this lets them go; its
+    // next showing makes them again. Does nothing while the board is shown.
+    void releaseNativeWindow();
+
     // The close button: the board closes, once a press under way has been played out.
     void SpeedButton2Click();
 
@@ -89,7 +94,6 @@ private:
     void closeWhenPressIsOver();
     void followScreen(QScreen* screen);
     void fillScreen(QScreen* screen);
-    void releaseNativeWindow();
 
     BoardDefinition m_definition;
     BoardEngine m_engine;

@@ -281,31 +281,37 @@ int measureLatency(app::Kippamoo& game, int rounds)
     waitUntil([&] { return program.windowsInCreationOrder().size() == 12; });
     waitUntil([&] { return !game.soundFontStillLoading(); });
     program.mainForm().settings().CountdownOn = false;
-    std::vector<double> firstOpen, firstFace, againOpen, againFace;
+    // Each board is opened twice running; every round after the first opens
+    // it again after the other boards.
+    std::vector<double> open[3], face[3];
+    const char* const openings[3] = {"first time", "after another board", "same board at once"};
     for (int round = 0; round < rounds; ++round) {
         for (int button = 0; button < app::TMainForm::GameButtonCount; ++button) {
             boards::BoardForm& board = program.board(button);
-            board.engine().PlayBtnClick(); // every round turns a face-down card
-            const BoardTimes times = openAndTurn(program.mainForm(), board, button);
-            (round == 0 ? firstOpen : againOpen).push_back(times.open);
-            (round == 0 ? firstFace : againFace).push_back(times.face);
-            wait(50);
+            for (int repeat = 0; repeat < 2; ++repeat) {
+                board.engine().PlayBtnClick(); // every opening turns a face-down card
+                const BoardTimes times = openAndTurn(program.mainForm(), board, button);
+                const int opening = repeat == 1 ? 2 : round == 0 ? 0 : 1;
+                open[opening].push_back(times.open);
+                face[opening].push_back(times.face);
+                wait(50);
+            }
         }
     }
     const QSize screen = program.mainForm().screen()->size();
-    std::printf("screen %dx%d, %d boards\n", screen.width(), screen.height(), app::TMainForm::GameButtonCount);
-    std::printf("press on a game button to the board's first full paint: first time median %.1f ms, max %.1f ms",
-                median(firstOpen), *std::max_element(firstOpen.begin(), firstOpen.end()));
-    if (!againOpen.empty())
-        std::printf("; again median %.1f ms, max %.1f ms", median(againOpen),
-                    *std::max_element(againOpen.begin(), againOpen.end()));
-    std::printf(" (aim: under 50 ms)\n");
-    std::printf("press on a card to its face painted: first time median %.1f ms, max %.1f ms", median(firstFace),
-                *std::max_element(firstFace.begin(), firstFace.end()));
-    if (!againFace.empty())
-        std::printf("; again median %.1f ms, max %.1f ms", median(againFace),
-                    *std::max_element(againFace.begin(), againFace.end()));
-    std::printf(" (aim: within 16 ms)\n");
+    std::printf("screen %dx%d, %d boards, medians (max)\n", screen.width(), screen.height(),
+                app::TMainForm::GameButtonCount);
+    const auto print = [&](const char* what, std::vector<double>(&times)[3], const char* aim) {
+        std::printf("%s:", what);
+        for (int opening = 0; opening < 3; ++opening) {
+            if (!times[opening].empty())
+                std::printf(" %s %.1f ms (%.1f);", openings[opening], median(times[opening]),
+                            *std::max_element(times[opening].begin(), times[opening].end()));
+        }
+        std::printf(" aim: %s\n", aim);
+    };
+    print("press on a game button to the board's first full paint", open, "under 50 ms");
+    print("press on a card to its face painted", face, "within 16 ms");
     return 0;
 }
 

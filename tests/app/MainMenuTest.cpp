@@ -97,8 +97,8 @@ namespace {
 
 // Notes whether every window existed when an event reached the widget it watches.
 struct ArrivalWatch : QObject {
-    ArrivalWatch(QWidget& target, const app::Program& program, QEvent::Type type)
-        : program(program), type(type)
+    ArrivalWatch(QWidget& target, const app::Program& watchedProgram, QEvent::Type watchedType)
+        : program(watchedProgram), type(watchedType)
     {
         target.installEventFilter(this);
     }
@@ -264,6 +264,32 @@ TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
     EXPECT_EQ(board.engine().statusText(), "Countdown: 50"); // the board was shown with the setting
     EXPECT_EQ(running.menu().settings().CountdownSeconds, 50);
     EXPECT_TRUE(running.menu().settings().CountdownOn);
+}
+
+// A closed board keeps its screen-sized window only while it is the one
+// played last: opening another lets it go, and it opens again as before.
+TEST(MainMenuBoards, onlyTheBoardPlayedLastKeepsItsWindow)
+{
+    RunningMenu running;
+    running.start();
+    const auto play = [&running](int button) {
+        boards::BoardForm& board = running.program.board(button);
+        QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
+        QTest::mouseClick(running.menu().gameButton(button), Qt::LeftButton);
+        EXPECT_FALSE(board.isVisible());
+    };
+    boards::BoardForm& first = running.program.board(0);
+    boards::BoardForm& second = running.program.board(1);
+    play(0);
+    EXPECT_NE(first.windowHandle(), nullptr);
+    play(1);
+    EXPECT_EQ(first.windowHandle(), nullptr);
+    EXPECT_NE(second.windowHandle(), nullptr);
+    play(1);
+    EXPECT_NE(second.windowHandle(), nullptr);
+    play(0);
+    EXPECT_NE(first.windowHandle(), nullptr) << "made again for its showing";
+    EXPECT_EQ(second.windowHandle(), nullptr);
 }
 
 // Where the pointer goes, and the preview it should leave behind: every move
