@@ -154,8 +154,9 @@ void printLargestFiles()
                     index + 1 < std::min<size_t>(files.size(), 8) ? "," : "\n");
 }
 
-// Plays a board's game to its end, pressing the cards of each pair in turn.
-void playBoard(boards::BoardForm& board)
+// Opens a board from the menu and plays its game to its end, pressing the
+// cards of each pair in turn.
+void playBoard(app::TMainForm& menu, boards::BoardForm& board, int button)
 {
     QTimer::singleShot(0, &board, [&board] {
         boards::BoardEngine& engine = board.engine();
@@ -178,7 +179,7 @@ void playBoard(boards::BoardForm& board)
             std::fprintf(stderr, "%s: the game did not end\n", qPrintable(board.objectName()));
         board.SpeedButton2Click();
     });
-    board.ShowModal();
+    menu.GameButtonClick(button);
 }
 
 int measureMemory(app::Kippamoo& game, int menuSeconds, int boardCount)
@@ -197,7 +198,7 @@ int measureMemory(app::Kippamoo& game, int menuSeconds, int boardCount)
     printLargestFiles();
     program.mainForm().settings().CountdownOn = false;
     for (int button = 0; button < boardCount; ++button)
-        playBoard(program.board(button));
+        playBoard(program.mainForm(), program.board(button), button);
     if (boardCount > 0) {
         const std::string played = "after playing " + std::to_string(boardCount) + " boards once";
         printMemory(played.c_str());
