@@ -25,9 +25,12 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Timers.h"
 #include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundSystem.h"
+#include "platform/audio/DeferredSoundSystem.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,13 +49,79 @@ boards::BoardForm* make(std::vector<std::unique_ptr<boards::BoardForm>>& made, c
 
 } // namespace
 
+// Watches for the menu's first paint, and for input that comes before the
+// start has finished, which must find every window made.
+class Program::StartFinisher final : public QObject {
+public:
+    // Belongs to the menu, so that it goes with it if the start never finishes.
+    StartFinisher(Program& program, QWidget& menu) : QObject(&menu), m_program(program), m_menu(menu)
+    {
+        menu.installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    // Stops watching; deleted once the event it may be filtering has been delivered.
+    void retire()
+    {
+        m_menu.removeEventFilter(this);
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_menu && event->type() == QEvent::Paint && !m_painted) {
+            // The rest waits until this paint has reached the screen.
+            m_painted = true;
+            QTimer::singleShot(0, this, [this] { m_program.finishStart(); });
+        } else if (isInput(event->type())) {
+            m_program.finishStart();
+        }
+        return false;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    Program& m_program;
+    QWidget& m_menu;
+    bool m_painted = false;
+};
+
 Program::Program(Services services)
+    : m_loop(services.loop),
+      m_random(services.random),
+      m_effectsVolume(services.effectsVolume),
+      m_musicVolume(services.musicVolume)
 {
     m_services = std::make_unique<GameServices>(services.effects, std::move(services.musicDevice), services.random);
     m_mainForm = std::make_unique<TMainForm>(*m_services, services.random);
     platform::MessageLoop& loop = services.loop;
     QObject::connect(m_mainForm.get(), &TMainForm::closed, [&loop] { loop.requestEnd(); });
-    const boards::BoardContext context{*m_services, services.loop, services.random};
+}
+
+void Program::makeRemainingWindows()
+{
+    const boards::BoardContext context{*m_services, m_loop, m_random};
     QWidget* owner = m_mainForm.get(); // keeps the boards above the menu
     auto* animalWords = make<boards::TAnimalWordForm>(m_boards, context, owner);
     auto* shapes = make<boards::TShapesForm>(m_boards, context, owner);
@@ -70,7 +139,7 @@ Program::Program(Services services)
     for (int button = 0; button < static_cast<int>(m_boardOfButton.size()); ++button)
         m_mainForm->setBoard(button, m_boardOfButton[button]);
 
-    m_volumeControl = std::make_unique<options::TVolumeControl>(services.effectsVolume, services.musicVolume,
+    m_volumeControl = std::make_unique<options::TVolumeControl>(m_effectsVolume, m_musicVolume,
                                                                 m_services->settings, m_mainForm.get());
     m_mainForm->VolumeControl = m_volumeControl.get();
 }
@@ -88,7 +157,29 @@ Program::~Program()
 
 void Program::start()
 {
+    if (!windowsMade())
+        m_startFinisher = new StartFinisher(*this, *m_mainForm);
     m_mainForm->show();
+}
+
+void Program::finishStart()
+{
+    if (windowsMade())
+        return;
+    if (m_startFinisher)
+        m_startFinisher->retire();
+    try {
+        makeRemainingWindows();
+    } catch (const platform::Error& error) {
+        // Only a damaged build can fail here: a resource missing from the
+        // executable. Half a program is no use: it says so and ends.
+        platform::showStandardError(error.message());
+        m_loop.requestEnd();
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(1);
+        return;
+    }
+    m_mainForm->FormShow();
 }
 
 boards::BoardForm& Program::board(int gameButton) const
@@ -101,7 +192,8 @@ QList<QWidget*> Program::windowsInCreationOrder() const
     QList<QWidget*> windows{m_mainForm.get()};
     for (const auto& board : m_boards)
         windows.append(board.get());
-    windows.append(m_volumeControl.get());
+    if (m_volumeControl)
+        windows.append(m_volumeControl.get());
     return windows;
 }
 
@@ -126,13 +218,13 @@ struct Kippamoo::Parts {
     platform::TerminationSignals terminationSignals;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
-    platform::audio::SoundSystem sound;
+    platform::audio::DeferredSoundSystem sound; // opened by the first tune, after the menu's first paint
 };
 
 Kippamoo::Kippamoo(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
 {
     try {
-        platform::audio::SoundSystem& sound = m_parts->sound;
+        platform::audio::DeferredSoundSystem& sound = m_parts->sound;
         m_program = std::make_unique<Program>(Program::Services{m_parts->loop, m_parts->random, sound.effects(),
                                                                 sound.musicDevice(), sound.effectsVolume(),
                                                                 sound.musicVolume()});
@@ -164,7 +256,8 @@ void Kippamoo::closeWindows()
 
 bool Kippamoo::soundFontStillLoading()
 {
-    const platform::audio::MidiSynth* synth = m_parts->sound.sequencer().synth();
+    platform::audio::SoundSystem* sound = m_parts->sound.opened();
+    const platform::audio::MidiSynth* synth = sound ? sound->sequencer().synth() : nullptr;
     return synth && synth->stillLoading();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +30,9 @@ class TMainForm;
 
 // The program's windows and the services they share. Every window is made
 // once, hidden, in a fixed order, the main menu first, and lives until the end.
+// Only the menu is made before it is shown: the other windows, and the menu's
+// show handler that starts the first tune, follow right after its first paint,
+// or at once when input arrives before that.
 class Program {
 public:
     struct Services {
@@ -47,16 +51,29 @@ public:
 
     // Shows the main menu; the event loop then runs the program until it is closed.
     void start();
+    // Makes the windows after the menu and runs the menu's show handler, once.
+    void finishStart();
+    // True once every window has been made.
+    bool windowsMade() const { return m_volumeControl != nullptr; }
 
     TMainForm& mainForm() { return *m_mainForm; }
     options::TVolumeControl& volumeControl() { return *m_volumeControl; }
     // The board behind a game button of the menu, from the top (0) down.
     boards::BoardForm& board(int gameButton) const;
 
-    // The windows in the order they were made.
+    // The windows made so far, in the order they were made.
     QList<QWidget*> windowsInCreationOrder() const;
 
 private:
+    class StartFinisher;
+
+    void makeRemainingWindows();
+
+    platform::MessageLoop& m_loop;
+    platform::RandomGenerator& m_random;
+    platform::OutputVolume& m_effectsVolume;
+    platform::OutputVolume& m_musicVolume;
+    QPointer<StartFinisher> m_startFinisher;
     std::unique_ptr<GameServices> m_services;
     std::unique_ptr<TMainForm> m_mainForm;
     std::vector<std::unique_ptr<boards::BoardForm>> m_boards; // in the order they were made

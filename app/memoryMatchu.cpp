@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
-#include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -319,8 +318,14 @@ void TMainForm::FormMouseMove()
 
 void TMainForm::GameButtonClick(int gameButton)
 {
-    if (boards::BoardForm* board = m_gameButtons.at(gameButton).board)
-        board->ShowModal();
+    boards::BoardForm* board = m_gameButtons.at(gameButton).board;
+    if (!board)
+        return;
+    // Only the board played last keeps its window, ready for a quick return.
+    if (m_lastBoard && m_lastBoard != board)
+        m_lastBoard->releaseNativeWindow();
+    m_lastBoard = board;
+    board->ShowModal();
 }
 
 void TMainForm::GameButtonMouseMove(int gameButton)
@@ -373,8 +378,8 @@ void TMainForm::showEvent(QShowEvent* event)
             followScreen(window->screen());
         }
     }
-    if (!event->spontaneous())
-        FormShow();
+    // FormShow runs once the windows after the menu exist: the program calls
+    // it right after the menu's first paint (see Program).
 }
 
 void TMainForm::followScreen(QScreen* screen)

@@ -76,7 +76,7 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
       m_definition(definition),
       m_engine(definition.rules, context.host, context.loop, context.random),
       m_cover(platform::Picture::fromResource(definition.resourceName, QStringLiteral("Cover"))),
-      m_faces(static_cast<size_t>(definition.faceNames.size()))
+      m_faces(definition.resourceName, definition.faceNames, context.decodeFace)
 {
     setObjectName(definition.instanceName);
     setWindowTitle(definition.windowText);
@@ -211,11 +211,7 @@ widgets::FlatButton* BoardForm::closeButton() const
 
 const platform::Picture& BoardForm::facePicture(int faceValue)
 {
-    auto& face = m_faces.at(static_cast<size_t>(faceValue));
-    if (!face) // faces are decoded when first turned up, which keeps the start quick
-        face = platform::Picture::fromResource(m_definition.resourceName, m_definition.faceNames.at(faceValue),
-                                               m_devicePixelsPerPixel);
-    return *face;
+    return m_faces.at(faceValue);
 }
 
 // The back and the faces come from the stored resolution that suits the size
@@ -227,10 +223,7 @@ void BoardForm::usePicturesFor(double devicePixelsPerPixel)
         return;
     m_devicePixelsPerPixel = devicePixelsPerPixel;
     m_cover = platform::Picture::fromResource(m_definition.resourceName, QStringLiteral("Cover"), devicePixelsPerPixel);
-    for (auto& face : m_faces) {
-        if (face && !face->isEmpty())
-            face.reset();
-    }
+    m_faces.drawAt(devicePixelsPerPixel);
     for (int index = 0; index < CardCount; ++index)
         showCard(index);
 }
@@ -249,11 +242,9 @@ const platform::Picture& BoardForm::faceOrBlank(int faceValue)
     try {
         return facePicture(faceValue);
     } catch (const platform::Error& error) {
-        auto& face = m_faces.at(static_cast<size_t>(faceValue));
-        face = platform::Picture();
         QMetaObject::invokeMethod(
             this, [message = error.message()] { platform::showStandardError(message); }, Qt::QueuedConnection);
-        return *face;
+        return m_faces.keepBlank(faceValue);
     }
 }
 
@@ -270,6 +261,15 @@ int BoardForm::ShowModal()
     followScreen(screen);
     setWindowState(windowState() | Qt::WindowFullScreen);
     return exec();
+}
+
+void BoardForm::releaseNativeWindow()
+{
+    if (isVisible())
+        return;
+    disconnect(m_screenWatch);
+    m_followingScreens = false;
+    destroy();
 }
 
 void BoardForm::followScreen(QScreen* screen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardDefinition.h"
+#include "FacePictures.h"
 #include "engine/BoardEngine.h"
 
 #include "platform/Picture.h"
@@ -29,6 +30,8 @@ struct BoardContext {
     GameHost& host;
     platform::MessageLoop& loop;
     platform::RandomGenerator& random;
+    // How the face pictures are decoded: from the resources unless a test counts them.
+    FacePictures::Decoder decodeFace = {};
 };
 
 // A board window: the title bar with Play and the close cross, the 4 x 6 grid
@@ -52,6 +55,11 @@ public:
     // of size or a rotation re-scales it, and when the screen goes away it
     // fills the one it moved to.
     int ShowModal();
+
+    // A closed board keeps its screen-sized native window, and the buffer it
+    // is painted through (8 MB at 1920 x 1080), until this lets them go; its
+    // next showing makes them again. Does nothing while the board is shown.
+    void releaseNativeWindow();
 
     // The close button: the board closes, once a press under way has been played out.
     void SpeedButton2Click();
@@ -102,7 +110,7 @@ private:
     BoardDefinition m_definition;
     BoardEngine m_engine;
     platform::Picture m_cover;
-    std::vector<std::optional<platform::Picture>> m_faces;
+    FacePictures m_faces;
     double m_devicePixelsPerPixel = 1.0; // the size the pictures are drawn at
 
     widgets::ScaledStage* m_stage = nullptr;

@@ -1,5 +1,6 @@
 #include "CardWidget.h"
 
+#include "RenderedPictures.h"
 #include "boards/engine/BoardEngine.h"
 
 #include <QAccessibleWidget>
@@ -114,7 +115,6 @@ void CardWidget::setPicture(const platform::Picture& picture)
     if (picture.sharesDataWith(m_picture) && !m_picture.isEmpty())
         return;
     m_picture = picture;
-    m_rendered = QPixmap();
     update();
 }
 
@@ -123,7 +123,6 @@ void CardWidget::setScale(qreal scale)
     if (qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
-    m_rendered = QPixmap();
     update();
 }
 
@@ -133,26 +132,8 @@ void CardWidget::paintEvent(QPaintEvent*)
         return;
     const QRect target =
         platform::centredFit((QSizeF(m_picture.naturalSize()) * m_scale).toSize(), rect());
-    const qreal pixelRatio = devicePixelRatioF();
-    if (m_rendered.isNull() || m_rendered.size() != devicePixels(target.size(), pixelRatio))
-        m_rendered = renderedFor(target.size(), pixelRatio);
     QPainter painter(this);
-    painter.drawPixmap(target.topLeft(), m_rendered);
-}
-
-QSize CardWidget::devicePixels(const QSize& logical, qreal pixelRatio)
-{
-    return (QSizeF(logical) * pixelRatio).toSize();
-}
-
-// The picture made once for the size it is drawn at, in the screen's own
-// pixels: drawings are rendered at that size and photos resampled from the
-// stored resolution the board chose, so that painting stretches no pixel.
-QPixmap CardWidget::renderedFor(const QSize& logical, qreal pixelRatio) const
-{
-    QPixmap pixmap = QPixmap::fromImage(m_picture.toImage(devicePixels(logical, pixelRatio)));
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return pixmap;
+    painter.drawPixmap(target.topLeft(), renderedPicture(m_picture, target.size(), devicePixelRatioF()));
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event)

@@ -44,13 +44,9 @@ private:
     QWidget* m_highlightRing = nullptr;
 
 private:
-    static QSize devicePixels(const QSize& logical, qreal pixelRatio);
-    QPixmap renderedFor(const QSize& logical, qreal pixelRatio) const;
-
     int m_index;
     qreal m_scale = 1.0;
     platform::Picture m_picture;
-    QPixmap m_rendered; // the picture as last drawn, in device pixels, for quick repaints
 };
 
 } // namespace kippamoo::boards

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -121,7 +122,9 @@ void Picture::preload(const QString& type, const QString& name)
 
 Picture Picture::fromData(const QByteArray& data)
 {
+    static std::atomic<qint64> lastKey{0};
     Picture picture;
+    picture.m_key = ++lastKey;
     if (looksLikeJpeg(data)) {
         picture.m_format = Format::Jpeg;
         picture.m_image = decodeJpeg(data);
@@ -201,6 +204,11 @@ QImage Picture::toImage(const QSize& pixels) const
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
+}
+
+qint64 Picture::cacheKey() const
+{
+    return m_key;
 }
 
 bool Picture::sharesDataWith(const Picture& other) const

@@ -58,6 +58,9 @@ public:
     // at that size, photos resampled smoothly from their stored pixels.
     QImage toImage(const QSize& pixels) const;
 
+    // Names the loaded picture: copies share it, other pictures never do.
+    qint64 cacheKey() const;
+
     // True when both refer to the same loaded picture.
     bool sharesDataWith(const Picture& other) const;
 
@@ -67,6 +70,7 @@ private:
     int m_resolution = 1;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
+    qint64 m_key = 0; // set when decoded; copies keep it
 };
 
 } // namespace kippamoo::platform

@@ -21,8 +21,11 @@ long long monotonicMicroseconds()
 }
 
 struct Sample {
-    double milliseconds = 0;
-    double megabytes = 0;
+    double milliseconds = 0; // to the first paint
+    double megabytes = 0;    // peak, at the first paint
+    double readyMilliseconds = 0; // to the end of the start
+    double readyMegabytes = 0;
+    double cpuMilliseconds = 0; // processor time used until the first paint
 };
 
 bool runOnce(const std::string& probe, const char* what, Sample& sample)
@@ -48,12 +51,16 @@ bool runOnce(const std::string& probe, const char* what, Sample& sample)
     close(output[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    long long paintedAt = 0;
-    long peakKilobytes = 0;
-    if (std::sscanf(text.c_str(), "painted_us %lld peak_kb %ld", &paintedAt, &peakKilobytes) != 2)
+    long long paintedAt = 0, readyAt = 0, cpu = 0;
+    long peakKilobytes = 0, readyPeakKilobytes = 0;
+    if (std::sscanf(text.c_str(), "painted_us %lld peak_kb %ld ready_us %lld ready_peak_kb %ld cpu_us %lld",
+                    &paintedAt, &peakKilobytes, &readyAt, &readyPeakKilobytes, &cpu) != 5)
         return false;
     sample.milliseconds = static_cast<double>(paintedAt - started) / 1000.0;
     sample.megabytes = static_cast<double>(peakKilobytes) / 1024.0;
+    sample.readyMilliseconds = static_cast<double>(readyAt - started) / 1000.0;
+    sample.readyMegabytes = static_cast<double>(readyPeakKilobytes) / 1024.0;
+    sample.cpuMilliseconds = static_cast<double>(cpu) / 1000.0;
     return true;
 }
 
@@ -71,7 +78,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
     const std::string self(argv[0]);
     const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
-    std::vector<double> gameTimes, bareTimes, gameMemory, bareMemory;
+    std::vector<double> gameTimes, bareTimes, gameMemory, bareMemory, gameReady, gameReadyMemory, gameCpu, bareCpu;
     for (int run = 0; run < runs + 1; ++run) {
         Sample game, bare;
         if (!runOnce(probe, "game", game) || !runOnce(probe, "bare", bare)) {
@@ -83,13 +90,22 @@ int main(int argc, char** argv)
         gameTimes.push_back(game.milliseconds);
         bareTimes.push_back(bare.milliseconds);
         gameMemory.push_back(game.megabytes);
+        gameReady.push_back(game.readyMilliseconds);
+        gameCpu.push_back(game.cpuMilliseconds);
+        bareCpu.push_back(bare.cpuMilliseconds);
+        gameReadyMemory.push_back(game.readyMegabytes);
         bareMemory.push_back(bare.megabytes);
     }
     const double gameTime = median(gameTimes), bareTime = median(bareTimes);
     std::printf("runs: %d each, medians\n", runs);
-    std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (aim: at most 1.30)\n",
+    std::printf("start to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f (aim: at most 1.15)\n",
                 gameTime, bareTime, gameTime / bareTime);
-    std::printf("peak memory: game %.1f MB, bare window %.1f MB (aim: game under 60 MB)\n", median(gameMemory),
+    // Processor time depends less on what else the machine is doing than the clock does.
+    std::printf("processor time to first paint: game %.1f ms, bare window %.1f ms, ratio %.2f\n", median(gameCpu),
+                median(bareCpu), median(gameCpu) / median(bareCpu));
+    std::printf("peak memory at first paint: game %.1f MB, bare window %.1f MB\n", median(gameMemory),
                 median(bareMemory));
+    std::printf("start finished (every window made, first tune started): %.1f ms, peak memory %.1f MB\n",
+                median(gameReady), median(gameReadyMemory));
     return 0;
 }

@@ -53,6 +53,10 @@ void MidiSynth::loadSoundFont(const QString& path)
         // The player keeps time by the samples rendered, not by the wall clock,
         // so the tune follows the sound output exactly and its end is known.
         fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+        // Only the instruments a tune selects are read into memory, when it
+        // selects them: the whole General MIDI set would hold 16 MB for the
+        // handful of instruments the tunes use.
+        fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
         synth.reset(new_fluid_synth(settings.get()));
         loaded = synth && fluid_synth_sfload(synth.get(), QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
     }

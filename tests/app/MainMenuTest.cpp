@@ -25,9 +25,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMetaObject>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace kippamoo;
 
@@ -52,15 +56,24 @@ QPoint centreOf(const QWidget* widget)
 
 } // namespace
 
+QStringList windowNames(const app::Program& program)
+{
+    QStringList names;
+    for (const QWidget* window : program.windowsInCreationOrder())
+        names.append(window->objectName());
+    return names;
+}
+
+const QStringList everyWindowInOrder{"MainForm",      "AnimalWordForm", "ShapesForm",     "NumMAtchForm",
+                                     "AlphaMatchForm", "loAlphaForm",   "UpLoForm",       "AnimalForm",
+                                     "MusicMatchForm", "ColourMatchForm", "FacesForm",    "VolumeControl"};
+
+// The menu is made first and alone; the other windows follow, in their order,
+// once it has painted.
 TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
 {
     RunningMenu running;
-    QStringList names;
-    for (const QWidget* window : running.program.windowsInCreationOrder())
-        names.append(window->objectName());
-    EXPECT_EQ(names, (QStringList{"MainForm", "AnimalWordForm", "ShapesForm", "NumMAtchForm", "AlphaMatchForm",
-                              "loAlphaForm", "UpLoForm", "AnimalForm", "MusicMatchForm", "ColourMatchForm",
-                              "FacesForm", "VolumeControl"}));
+    EXPECT_EQ(windowNames(running.program), QStringList{"MainForm"});
 
     app::TMainForm& menu = running.menu();
     EXPECT_TRUE(menu.settings().SoundOn);
@@ -75,10 +88,66 @@ TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
     EXPECT_EQ(std::tie(mode.width, mode.height, mode.bitsPerPixel), std::make_tuple(800, 600, 32));
 
     running.start();
+    EXPECT_EQ(windowNames(running.program), everyWindowInOrder);
     EXPECT_TRUE(menu.settings().CountdownOn);
     EXPECT_EQ(menu.settings().CountdownSeconds, 30);
     EXPECT_EQ(menu.size(), app::TMainForm::ClientSize);
     EXPECT_EQ(menu.windowTitle(), "Kippamoo");
+}
+
+namespace {
+
+// Notes whether every window existed when an event reached the widget it watches.
+struct ArrivalWatch : QObject {
+    ArrivalWatch(QWidget& target, const app::Program& watchedProgram, QEvent::Type watchedType)
+        : program(watchedProgram), type(watchedType)
+    {
+        target.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type && !arrived) {
+            arrived = true;
+            windowsMadeOnArrival = program.windowsMade();
+        }
+        return false;
+    }
+    const app::Program& program;
+    QEvent::Type type;
+    bool arrived = false;
+    bool windowsMadeOnArrival = false;
+};
+
+} // namespace
+
+// Input that comes before the menu has painted (a quick child, a slow
+// display) still finds every window made, in its order, and the settings the
+// menu's show handler sets.
+TEST(StartAndShutdown, inputBeforeTheMenuHasPaintedFindsEveryWindowMade)
+{
+    struct Case {
+        const char* name;
+        QEvent::Type type;
+        std::function<void(QWidget&)> send;
+    };
+    const std::vector<Case> cases{
+        {"a mouse move", QEvent::MouseMove, [](QWidget& w) { QTest::mouseMove(&w, QPoint(3, 3)); }},
+        {"a key press", QEvent::KeyPress, [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Shift); }},
+        {"a mouse press", QEvent::MouseButtonPress,
+         [](QWidget& w) { QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(3, 3)); }},
+    };
+    for (const Case& input : cases) {
+        SCOPED_TRACE(input.name);
+        test::RunningProgram running;
+        running.program.start(); // no event has been handled yet, the paint among them
+        QWidget& target = *running.menu().gameButton(0);
+        ArrivalWatch watch(target, running.program, input.type);
+        input.send(target);
+        EXPECT_TRUE(watch.arrived);
+        EXPECT_TRUE(watch.windowsMadeOnArrival);
+        EXPECT_EQ(windowNames(running.program), everyWindowInOrder);
+        EXPECT_TRUE(running.menu().settings().CountdownOn);
+    }
 }
 
 TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
@@ -96,12 +165,22 @@ TEST(StartAndShutdown, shuttingDownPutsTheDisplayModeFoundAtStartBack)
 namespace {
 
 // A music device that cannot be opened, as on a machine with no sound output.
+// It notes whether the menu was on the screen when it was asked.
 class BrokenSequencer final : public platform::SequencerDevice {
 public:
-    void open(const QString&) override { throw platform::Error("No sound output could be opened"); }
+    explicit BrokenSequencer(bool& menuShownWhenOpened) : m_menuShown(menuShownWhenOpened) {}
+    void open(const QString&) override
+    {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            m_menuShown = m_menuShown || (window->objectName() == "MainForm" && window->isVisible());
+        throw platform::Error("No sound output could be opened");
+    }
     void play(std::function<void()>) override {}
     void stop() override {}
     void close() override {}
+
+private:
+    bool& m_menuShown;
 };
 
 } // namespace
@@ -111,10 +190,12 @@ public:
 TEST(StartAndShutdown, aFirstTuneThatCannotStartIsReportedAndTheCountdownStillStarts)
 {
     test::RecordingMessageBoxes boxes;
-    test::RunningProgram running(std::make_unique<BrokenSequencer>());
+    bool menuShownWhenOpened = false;
+    test::RunningProgram running(std::make_unique<BrokenSequencer>(menuShownWhenOpened));
     running.start();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown, QStringList{"Kippamoo: No sound output could be opened"});
+    EXPECT_TRUE(menuShownWhenOpened) << "the error is shown over the menu";
     EXPECT_TRUE(running.menu().settings().CountdownOn);
     EXPECT_EQ(running.menu().settings().CountdownSeconds, 30);
     EXPECT_TRUE(running.menu().settings().SoundOn); // the effects still sound
@@ -146,7 +227,9 @@ TEST(StartAndShutdown, theTuneFileIsWrittenAtStartAndRemovedAtTheEnd)
         auto program = std::make_unique<app::Program>(app::Program::Services{
             time, random, effects, std::move(sequencer), effectsVolume, musicVolume});
         program->start();
-        QCoreApplication::processEvents(); // the first tune starts once the menu is up
+        // The first tune starts as soon as the menu is on the screen.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&program->mainForm()));
+        EXPECT_TRUE(QTest::qWaitFor([&device] { return !device.openedFile().isEmpty(); }));
         const QString playing = device.openedFile();
         EXPECT_EQ(playing == "kippamoo.mid", !nameTaken);
         QFile written(playing);
@@ -183,6 +266,32 @@ TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
     EXPECT_EQ(board.engine().statusText(), "Countdown: 50"); // the board was shown with the setting
     EXPECT_EQ(running.menu().settings().CountdownSeconds, 50);
     EXPECT_TRUE(running.menu().settings().CountdownOn);
+}
+
+// A closed board keeps its screen-sized window only while it is the one
+// played last: opening another lets it go, and it opens again as before.
+TEST(MainMenuBoards, onlyTheBoardPlayedLastKeepsItsWindow)
+{
+    RunningMenu running;
+    running.start();
+    const auto play = [&running](int button) {
+        boards::BoardForm& board = running.program.board(button);
+        QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
+        QTest::mouseClick(running.menu().gameButton(button), Qt::LeftButton);
+        EXPECT_FALSE(board.isVisible());
+    };
+    boards::BoardForm& first = running.program.board(0);
+    boards::BoardForm& second = running.program.board(1);
+    play(0);
+    EXPECT_NE(first.windowHandle(), nullptr);
+    play(1);
+    EXPECT_EQ(first.windowHandle(), nullptr);
+    EXPECT_NE(second.windowHandle(), nullptr);
+    play(1);
+    EXPECT_NE(second.windowHandle(), nullptr);
+    play(0);
+    EXPECT_NE(first.windowHandle(), nullptr) << "made again for its showing";
+    EXPECT_EQ(second.windowHandle(), nullptr);
 }
 
 // Where the pointer goes, and the preview it should leave behind: every move

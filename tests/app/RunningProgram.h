@@ -35,10 +35,13 @@ struct RunningProgram {
     {
     }
 
+    // Shows the menu and lets the start finish: the other windows are made
+    // and the first tune starts once the menu has painted.
     void start()
     {
         program.start();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return program.windowsMade(); }));
     }
 
     app::TMainForm& menu() { return program.mainForm(); }

@@ -2,6 +2,7 @@
 // cards and its close button, in virtual time.
 #include "boards/BoardForm.h"
 #include "boards/CardWidget.h"
+#include "boards/pairs2u.h"
 #include "boards/pairsu.h"
 
 #include "widgets/FlatButton.h"
@@ -13,6 +14,7 @@
 #include "tests/support/VirtualTime.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,4 +183,60 @@ TEST(BoardWindow, escapeDoesNotLeaveTheBoard)
     PictureBoard board;
     QTest::keyClick(&board.form, Qt::Key_Escape);
     EXPECT_TRUE(board.form.isVisible());
+}
+
+namespace {
+
+// Turns every pair of the deal, the two cards of each in turn.
+void playWholeGame(boards::BoardForm& form)
+{
+    const boards::BoardState& state = form.engine().state();
+    for (int first = 0; first < CardCount; ++first) {
+        for (int second = first + 1; second < CardCount && state.Cards[first].isFaceDown(); ++second) {
+            if (state.Cards[second].isFaceDown() &&
+                form.engine().rules().isPair(QString::number(state.CardValues[first]),
+                                             QString::number(state.CardValues[second]))) {
+                QTest::mouseClick(form.card(first), Qt::LeftButton);
+                QTest::mouseClick(form.card(second), Qt::LeftButton);
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Faces are decoded when a card first shows them, then kept: a board that is
+// made and shown decodes none, and games played again, after the board was
+// closed and opened anew, decode no face a second time.
+TEST(BoardFaces, eachFaceIsDecodedWhenFirstShownAndNeverAgain)
+{
+    QMap<QString, int> decodes;
+    const auto countingDecoder = [&decodes](const QString& type, const QString& name, double devicePixelsPerPixel) {
+        ++decodes[name];
+        return platform::Picture::fromResource(type, name, devicePixelsPerPixel);
+    };
+    test::FakeGameHost host;
+    test::VirtualTime time;
+    test::SeededRandom random;
+    boards::TAnimalWordForm form({host, time, random, countingDecoder});
+    form.resize(800, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(decodes.isEmpty()) << "no face is decoded before a card shows it";
+
+    for (int game = 0; game < 3; ++game) {
+        SCOPED_TRACE(game);
+        if (game > 0) {
+            form.close();
+            form.show();
+            QTest::mouseClick(form.PlayBtn(), Qt::LeftButton);
+        }
+        playWholeGame(form);
+        ASSERT_TRUE(form.engine().gameComplete());
+        for (int card = 0; card < CardCount; ++card)
+            EXPECT_EQ(decodes.value(form.definition().faceNames.at(form.engine().state().CardValues[card])), 1)
+                << "card " << card;
+    }
+    for (auto decoded = decodes.cbegin(); decoded != decodes.cend(); ++decoded)
+        EXPECT_EQ(decoded.value(), 1) << qPrintable(decoded.key());
 }

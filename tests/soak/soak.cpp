@@ -65,6 +65,7 @@ public:
     {
         platform::setMessageBoxes(&m_boxes);
         m_program.start();
+        m_program.finishStart(); // the rest of the windows, without waiting for the menu's paint
         m_lastTurns.fill(0);
     }
     ~Soak() { platform::setMessageBoxes(nullptr); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kippamoo::boards {
+
+// A board's face pictures. Each is decoded the first time a card shows it, not
+// when the board is made, so boards that are never played cost no memory; once
+// decoded it is kept for the board's life, so a board opened again, or a face
+// turned again, never decodes it twice. Each is decoded from the stored
+// resolution that suits the size the board draws it at.
+class FacePictures {
+public:
+    // Decodes the named picture of the board's resources from the stored
+    // resolution that suits the given device pixels per picture pixel; throws platform::Error.
+    using Decoder = std::function<platform::Picture(const QString& type, const QString& name,
+                                                    double devicePixelsPerPixel)>;
+
+    FacePictures(QString resourceType, QStringList names, Decoder decode = {});
+
+    // The picture of a face value, decoded now if it has not been yet. Throws
+    // platform::Error for a picture that cannot be decoded, and tries again next time.
+    const platform::Picture& at(int faceValue);
+    // Keeps an empty picture for a face value (one that could not be decoded).
+    const platform::Picture& keepBlank(int faceValue);
+    // The faces are drawn at another size from now on: decoded ones are taken
+    // again, when next shown, from the resolution that suits it. Blank ones stay blank.
+    void drawAt(double devicePixelsPerPixel);
+
+private:
+    QString m_resourceType;
+    QStringList m_names;
+    Decoder m_decode;
+    std::vector<std::optional<platform::Picture>> m_pictures;
+    double m_devicePixelsPerPixel = 1.0;
+};
+
+} // namespace kippamoo::boards
