@@ -292,6 +292,12 @@ TEST(MainMenuBoards, onlyTheBoardPlayedLastKeepsItsWindow)
     play(0);
     EXPECT_NE(first.windowHandle(), nullptr) << "made again for its showing";
     EXPECT_EQ(second.windowHandle(), nullptr);
+    // A board's native window gives none to the menu's controls: each would
+    // be a window of its own to make, and to paint on every return.
+    for (const QWidget* control : running.menu().findChildren<QWidget*>()) {
+        if (control->window() == &running.menu())
+            EXPECT_EQ(control->internalWinId(), 0u) << qPrintable(control->objectName());
+    }
 }
 
 // Where the pointer goes, and the preview it should leave behind: every move
