@@ -17,6 +17,7 @@
 
 #include "platform/Application.h"
 #include "platform/EffectPlayer.h"
+#include "platform/MemoryUse.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
@@ -207,6 +208,11 @@ struct Kippamoo::Parts {
         QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
                          [this] { loop.requestEnd(); });
     }
+
+    // Before the first thread starts.
+    struct AllocatorSetup {
+        AllocatorSetup() { platform::limitAllocatorPools(); }
+    } allocatorSetup;
 
     // The menu's title picture is a large progressive JPEG: it is decoded on a
     // worker thread while the application object connects to the display.

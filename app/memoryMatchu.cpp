@@ -13,6 +13,7 @@
 #include "platform/DisplayMode.h"
 #include "platform/Fonts.h"
 #include "platform/MediaPlayer.h"
+#include "platform/MemoryUse.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomGenerator.h"
 #include "platform/WebLink.h"
@@ -326,6 +327,7 @@ void TMainForm::GameButtonClick(int gameButton)
         m_lastBoard->releaseNativeWindow();
     m_lastBoard = board;
     board->ShowModal();
+    platform::returnFreeMemory(); // what the game on the board needed only while it lasted
 }
 
 void TMainForm::GameButtonMouseMove(int gameButton)

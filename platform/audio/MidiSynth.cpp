@@ -3,6 +3,8 @@
 #include "AudioOutput.h"
 #include "StereoVolume.h"
 
+#include "platform/MemoryUse.h"
+
 #include <QFile>
 
 #include <sys/resource.h>
@@ -60,6 +62,7 @@ void MidiSynth::loadSoundFont(const QString& path)
         synth.reset(new_fluid_synth(settings.get()));
         loaded = synth && fluid_synth_sfload(synth.get(), QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
     }
+    returnFreeMemory(); // what reading the sound font needed only for a while
 
     std::lock_guard lock(m_mutex);
     m_loadDone = true;
