@@ -15,6 +15,7 @@ const QStringList animalWords{u"Duck2"_s, u"Elephant2"_s, u"Horse2"_s, u"Unicorn
                               u"flamingo2"_s, u"Pig2"_s, u"Lion2"_s, u"Tortoise2"_s, u"dog2"_s};
 const QStringList twelve = animals + QStringList{u"IMGRED"_s, u"IMGYELLOW"_s};
 
+// The 26 letters from `first`, each after `prefix`.
 QStringList letters(const QString& prefix, char first)
 {
     QStringList names;
@@ -43,15 +44,8 @@ const QStringList spokenShapes{u"heart"_s, u"diamond"_s, u"circle"_s, u"cross"_s
 const QStringList spokenNumbers{u"the number 4"_s, u"the number 3"_s, u"the number 1"_s, u"the number 2"_s,
                                 u"the number 7"_s, u"the number 8"_s, u"the number 9"_s, u"the number 0"_s,
                                 u"the number 5"_s, u"the number 6"_s};
-QStringList spokenLetters(const QString& kind, char first)
-{
-    QStringList names;
-    for (char letter = 0; letter < 26; ++letter)
-        names.append(kind + QChar::fromLatin1(char(first + letter)));
-    return names;
-}
-const QStringList spokenCapitals = spokenLetters(u"capital "_s, 'A');
-const QStringList spokenSmallLetters = spokenLetters(u"small "_s, 'a');
+const QStringList spokenCapitals = letters(u"capital "_s, 'A');
+const QStringList spokenSmallLetters = letters(u"small "_s, 'a');
 const QStringList spokenColours{u"green"_s, u"brown"_s, u"black"_s, u"blue"_s, u"lime green"_s, u"orange"_s,
                                 u"pink"_s, u"purple"_s, u"grey"_s, u"navy blue"_s, u"red"_s, u"yellow"_s};
 // The notes from middle C up are "the note ...", the octave above "the high note ...".

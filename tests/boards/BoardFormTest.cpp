@@ -8,6 +8,7 @@
 #include "widgets/FlatButton.h"
 #include "widgets/ScaledStage.h"
 
+#include "tests/support/DealtCards.h"
 #include "tests/support/FakeGameHost.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/SeededRandom.h"
@@ -44,14 +45,7 @@ struct ShownBoard {
     void click(const QWidget* widget) { QTest::mouseClick(const_cast<QWidget*>(widget), Qt::LeftButton); }
     void clickCard(int index) { click(form.card(index)); }
 
-    std::pair<int, int> aPair() const
-    {
-        for (int first = 0; first < CardCount; ++first)
-            for (int second = first + 1; second < CardCount; ++second)
-                if (state().CardValues[first] == state().CardValues[second])
-                    return {first, second};
-        return {-1, -1};
-    }
+    std::pair<int, int> aPair() const { return test::aPairIn(state()); }
 
     test::FakeGameHost host;
     test::VirtualTime time;

@@ -9,6 +9,7 @@
 
 #include "widgets/FlatButton.h"
 
+#include "tests/support/DealtCards.h"
 #include "tests/support/FakeGameHost.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/SeededRandom.h"
@@ -63,14 +64,7 @@ struct KeyedBoard {
         highlight(index);
         key(Qt::Key_Space);
     }
-    std::pair<int, int> aPair() const
-    {
-        for (int first = 0; first < CardCount; ++first)
-            for (int second = first + 1; second < CardCount; ++second)
-                if (state().CardValues[first] == state().CardValues[second])
-                    return {first, second};
-        return {-1, -1};
-    }
+    std::pair<int, int> aPair() const { return test::aPairIn(state()); }
     // A face-down card that does not pair with `card`.
     int noPartnerOf(int card) const
     {
