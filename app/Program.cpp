@@ -27,6 +27,7 @@
 #include "platform/Timers.h"
 #include "platform/audio/MidiSynth.h"
 #include "platform/audio/DeferredSoundSystem.h"
+#include "sound/BackgroundMusic.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -198,6 +199,19 @@ QList<QWidget*> Program::windowsInCreationOrder() const
     return windows;
 }
 
+namespace {
+
+// The tunes the music plays: the synthesizer loads only the instruments they use.
+QList<QByteArray> backgroundTunes()
+{
+    QList<QByteArray> tunes;
+    for (const QString& name : sound::BackgroundMusic::defaultTunes())
+        tunes.append(platform::resources::load(QStringLiteral("RCDATA"), name));
+    return tunes;
+}
+
+} // namespace
+
 struct Kippamoo::Parts {
     Parts(int& argc, char** argv) : application(argc, argv, QStringLiteral("Kippamoo"))
     {
@@ -224,7 +238,8 @@ struct Kippamoo::Parts {
     platform::TerminationSignals terminationSignals;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
-    platform::audio::DeferredSoundSystem sound; // opened by the first tune, after the menu's first paint
+    // Opened by the first tune, after the menu's first paint.
+    platform::audio::DeferredSoundSystem sound{platform::audio::soundFontCandidates(), backgroundTunes};
 };
 
 Kippamoo::Kippamoo(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))

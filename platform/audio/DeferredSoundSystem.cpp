@@ -52,8 +52,9 @@ private:
 
 } // namespace
 
-DeferredSoundSystem::DeferredSoundSystem(QStringList soundFontCandidates)
+DeferredSoundSystem::DeferredSoundSystem(QStringList soundFontCandidates, Repertoire repertoire)
     : m_soundFontCandidates(std::move(soundFontCandidates)),
+      m_repertoire(std::move(repertoire)),
       m_effects(std::make_unique<Effects>(*this)),
       m_effectsVolume(std::make_unique<Volume>(*this, &SoundSystem::effectsVolume)),
       m_musicVolume(std::make_unique<Volume>(*this, &SoundSystem::musicVolume))
@@ -65,7 +66,7 @@ DeferredSoundSystem::~DeferredSoundSystem() = default;
 SoundSystem& DeferredSoundSystem::open()
 {
     if (!m_system)
-        m_system.emplace(m_soundFontCandidates);
+        m_system.emplace(m_soundFontCandidates, m_repertoire);
     return *m_system;
 }
 

@@ -15,7 +15,9 @@ namespace kippamoo::platform::audio {
 // the windows can be made with them before any sound is opened.
 class DeferredSoundSystem {
 public:
-    explicit DeferredSoundSystem(QStringList soundFontCandidates = audio::soundFontCandidates());
+    // `repertoire`: the tunes the music will play, read once the sound is opened.
+    explicit DeferredSoundSystem(QStringList soundFontCandidates = audio::soundFontCandidates(),
+                                 Repertoire repertoire = {});
     ~DeferredSoundSystem();
     DeferredSoundSystem(const DeferredSoundSystem&) = delete;
     DeferredSoundSystem& operator=(const DeferredSoundSystem&) = delete;
@@ -35,6 +37,7 @@ private:
     class Volume;
 
     QStringList m_soundFontCandidates;
+    Repertoire m_repertoire;
     std::optional<SoundSystem> m_system;
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Volume> m_effectsVolume;

@@ -24,8 +24,11 @@ void SDLCALL renderMusic(void* synth, Uint8* stream, int length)
 } // namespace
 
 FluidSynthSequencer::FluidSynthSequencer(const AudioOutput& output, const StereoVolume& volume,
-                                         QStringList soundFontCandidates)
-    : m_output(output), m_volume(volume), m_soundFontCandidates(std::move(soundFontCandidates))
+                                         QStringList soundFontCandidates, Repertoire repertoire)
+    : m_output(output),
+      m_volume(volume),
+      m_soundFontCandidates(std::move(soundFontCandidates)),
+      m_repertoire(std::move(repertoire))
 {
     startSynth();
 }
@@ -43,7 +46,7 @@ void FluidSynthSequencer::startSynth()
     const QString soundFont = findSoundFont(m_soundFontCandidates);
     if (soundFont.isEmpty())
         return;
-    m_synth = std::make_unique<MidiSynth>(soundFont, m_volume);
+    m_synth = std::make_unique<MidiSynth>(soundFont, m_volume, m_repertoire);
     Mix_HookMusic(renderMusic, m_synth.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MidiSynth.h"
 #include "SoundFont.h"
 
 #include "platform/SequencerDevice.h"
@@ -23,7 +24,7 @@ class StereoVolume;
 class FluidSynthSequencer final : public SequencerDevice {
 public:
     FluidSynthSequencer(const AudioOutput& output, const StereoVolume& volume,
-                        QStringList soundFontCandidates = debianSoundFontPaths());
+                        QStringList soundFontCandidates = debianSoundFontPaths(), Repertoire repertoire = {});
     ~FluidSynthSequencer() override;
     FluidSynthSequencer(const FluidSynthSequencer&) = delete;
     FluidSynthSequencer& operator=(const FluidSynthSequencer&) = delete;
@@ -42,6 +43,7 @@ private:
     const AudioOutput& m_output;
     const StereoVolume& m_volume;
     const QStringList m_soundFontCandidates;
+    const Repertoire m_repertoire;
     std::unique_ptr<MidiSynth> m_synth; // null without output or sound font
 };
 

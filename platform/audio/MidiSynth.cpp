@@ -1,7 +1,10 @@
 #include "MidiSynth.h"
 
 #include "AudioOutput.h"
+#include "SoundFontFiles.h"
+#include "SoundFontSubset.h"
 #include "StereoVolume.h"
+#include "TunePresets.h"
 
 #include "platform/MemoryUse.h"
 
@@ -25,10 +28,34 @@ struct DeleteSynth {
     void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
 };
 
+// The sound font cut down to the presets the repertoire sounds with, or null
+// when that cannot be worked out: then the whole font is loaded.
+std::shared_ptr<SoundFontSubset> subsetFor(const QString& path, const Repertoire& repertoire)
+{
+    if (!repertoire)
+        return nullptr;
+    QList<QByteArray> tunes;
+    try {
+        tunes = repertoire();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (tunes.isEmpty())
+        return nullptr;
+    std::shared_ptr<SoundFontSubset> subset = SoundFontSubset::open(path);
+    if (!subset)
+        return nullptr;
+    const auto presets = presetsPlayed(tunes, subset->presets());
+    if (!presets || !subset->keepOnly(*presets))
+        return nullptr;
+    return subset;
+}
+
 } // namespace
 
-MidiSynth::MidiSynth(const QString& soundFontPath, const StereoVolume& volume)
-    : m_volume(volume), m_loader([this, soundFontPath] { loadSoundFont(soundFontPath); })
+MidiSynth::MidiSynth(const QString& soundFontPath, const StereoVolume& volume, Repertoire repertoire)
+    : m_volume(volume),
+      m_loader([this, soundFontPath, repertoire = std::move(repertoire)] { loadSoundFont(soundFontPath, repertoire); })
 {
 }
 
@@ -40,7 +67,7 @@ MidiSynth::~MidiSynth()
     delete_fluid_settings(m_settings);
 }
 
-void MidiSynth::loadSoundFont(const QString& path)
+void MidiSynth::loadSoundFont(const QString& path, const Repertoire& repertoire)
 {
     // Loading the sound font is a fifth of a second of work, which FluidSynth
     // spreads over every core; it must not hold up the first paint of the
@@ -60,7 +87,20 @@ void MidiSynth::loadSoundFont(const QString& path)
         // handful of instruments the tunes use.
         fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
         synth.reset(new_fluid_synth(settings.get()));
-        loaded = synth && fluid_synth_sfload(synth.get(), QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
+    }
+    std::unique_ptr<soundFontFiles::SubsetName> subset;
+    if (synth) {
+        // Only the presets the tunes sound with are loaded, when they can be
+        // told: every preset's structures take memory whether played or not.
+        soundFontFiles::install(settings.get(), synth.get());
+        if (auto cut = subsetFor(path, repertoire)) {
+            subset = std::make_unique<soundFontFiles::SubsetName>(std::move(cut));
+            loaded = fluid_synth_sfload(synth.get(), QFile::encodeName(subset->name()).constData(), 1) != FLUID_FAILED;
+        }
+        if (!loaded) {
+            subset.reset();
+            loaded = fluid_synth_sfload(synth.get(), QFile::encodeName(path).constData(), 1) != FLUID_FAILED;
+        }
     }
     returnFreeMemory(); // what reading the sound font needed only for a while
 
@@ -69,6 +109,7 @@ void MidiSynth::loadSoundFont(const QString& path)
     if (loaded) {
         m_settings = settings.release();
         m_synth = synth.release();
+        m_subset = std::move(subset);
         if (m_state == State::Playing)
             startPlayerLocked();
     } else {
@@ -81,6 +122,12 @@ QString MidiSynth::loadError() const
 {
     std::lock_guard lock(m_mutex);
     return m_loadError;
+}
+
+bool MidiSynth::loadedPresetsInUseOnly() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_subset != nullptr;
 }
 
 bool MidiSynth::stillLoading() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -17,6 +19,14 @@ typedef struct _fluid_player_t fluid_player_t;
 namespace kippamoo::platform::audio {
 
 class StereoVolume;
+namespace soundFontFiles {
+class SubsetName;
+}
+
+// The tunes a synthesizer will be asked to play, read when its sound font
+// loads: it then loads only the presets they sound with. Empty, or throwing,
+// means any tune, and the whole sound font.
+using Repertoire = std::function<QList<QByteArray>()>;
 
 // One FluidSynth synthesizer for the whole run, with the General MIDI sound
 // font loaded once, playing one tune at a time and rendered on demand by
@@ -33,7 +43,7 @@ public:
     // so does this one.
     static constexpr double Gain = 1.2;
 
-    MidiSynth(const QString& soundFontPath, const StereoVolume& volume);
+    MidiSynth(const QString& soundFontPath, const StereoVolume& volume, Repertoire repertoire = {});
     ~MidiSynth();
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;
@@ -59,13 +69,15 @@ public:
     QString waitUntilLoaded();
     // True while the sound font is still loading.
     bool stillLoading() const;
+    // Whether only the presets of the repertoire were loaded, once loading has ended.
+    bool loadedPresetsInUseOnly() const;
     // How many frames of music have been rendered while a tune played.
     quint64 playedFrames() const { return m_playedFrames.load(std::memory_order_relaxed); }
 
 private:
     enum class State { Closed, Loaded, Playing, Stopped };
 
-    void loadSoundFont(const QString& path);
+    void loadSoundFont(const QString& path, const Repertoire& repertoire);
     void startPlayerLocked();
     void closeLocked();
     void dropPlayerLocked();
@@ -80,6 +92,7 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr; // null until the sound font is in
     fluid_player_t* m_player = nullptr;
+    std::unique_ptr<soundFontFiles::SubsetName> m_subset; // while the synthesizer may read it
     int m_lastTick = 0; // the tick of the tune's last event, once the player knows it
     QByteArray m_tune;
     State m_state = State::Closed;

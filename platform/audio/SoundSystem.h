@@ -17,7 +17,7 @@ public:
     static constexpr quint32 InitialEffectsVolume = stereo::bothChannels(startingLevel::effects);
     static constexpr quint32 InitialMusicVolume = stereo::bothChannels(startingLevel::music);
 
-    explicit SoundSystem(QStringList soundFontCandidates = audio::soundFontCandidates());
+    explicit SoundSystem(QStringList soundFontCandidates = audio::soundFontCandidates(), Repertoire repertoire = {});
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
 
