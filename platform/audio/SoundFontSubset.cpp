@@ -213,6 +213,7 @@ std::unique_ptr<SoundFontSubset> SoundFontSubset::open(const QString& path, QStr
         // The list chunks INFO and sdta come first; the preset data is the last.
         const qint64 riffEnd = std::min<qint64>(8 + doubleWord(subset->m_header, 4), file.size());
         qint64 position = RiffHeaderSize;
+        qint64 presetDataEnd = 0;
         for (;;) {
             if (position + 12 > riffEnd || !file.seek(position))
                 throw Failure{QStringLiteral("it has no preset data")};
@@ -222,6 +223,7 @@ std::unique_ptr<SoundFontSubset> SoundFontSubset::open(const QString& path, QStr
                 if (position + 8 + size > riffEnd)
                     throw Failure{QStringLiteral("its preset data runs past its end")};
                 subset->m_passThroughEnd = position;
+                presetDataEnd = position + 8 + size;
                 break;
             }
             position += 8 + size;
@@ -231,11 +233,11 @@ std::unique_ptr<SoundFontSubset> SoundFontSubset::open(const QString& path, QStr
         for (int part = 0; part < PartCount; ++part) {
             const QByteArray head = readExactly(file, 8, "preset data");
             const qint64 size = doubleWord(head, 4);
-            if (head.left(4) != Layout[part].id || size % Layout[part].recordSize != 0 || size == 0)
+            if (head.left(4) != Layout[part].id || size % Layout[part].recordSize != 0 || size == 0
+                || file.pos() + size > presetDataEnd)
                 throw Failure{QStringLiteral("its preset data is not laid out as expected")};
             records->parts[part] = readExactly(file, size, "preset data");
         }
-        // Zone indices are 16 bits wide: so are the counts of every list.
         const ZoneTable presets = records->presets();
         const ZoneTable instruments = records->instruments();
         presets.check("preset");

@@ -319,6 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NoPresetData", [] { return replaced(fixtureFont(), "pdta", "xdta"); }},
         DamageCase{"CutInItsPresetData", [] { return fixtureFont().chopped(30); }},
         DamageCase{"APartMisnamed", [] { return replaced(fixtureFont(), "igen", "igem"); }},
+        DamageCase{"APartLongerThanThePresetData",
+                   [] {
+                       QByteArray font = fixtureFont();
+                       const qsizetype at = font.indexOf("shdr");
+                       qToLittleEndian(quint32(46u * 46'000'000u), font.data() + at + 4);
+                       return font;
+                   }},
         DamageCase{"APartOfUnevenRecords", [] { return withParts([](FixtureParts& p) { p.pbag += "xy"; }); }},
         DamageCase{"PresetZonesOutOfOrder",
                    [] { return withParts([](FixtureParts& p) { p.phdr[38 + 24] = char(3); }); }},
