@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +130,11 @@ void BoardForm::watchThePointer()
 
 bool BoardForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose)
+            takeUpdatesPostedAtShow();
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -139,6 +145,18 @@ bool BoardForm::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Every widget shown posts itself a request to be repainted, which would
+// otherwise arrive only after the window's exposure has painted it all: a
+// second full paint of the screen, and until then, on a board shown again, the
+// picture it had when it was hidden. Taken before the exposure, the requests
+// join the one paint it makes.
+void BoardForm::takeUpdatesPostedAtShow()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
+    for (QWidget* child : findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::UpdateLater);
 }
 
 void BoardForm::buildCards()
@@ -298,6 +316,8 @@ void BoardForm::SpeedButton2Click()
 void BoardForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this); // its exposure, once more if the window was made anew
     if (!event->spontaneous())
         m_engine.FormShow();
 }
