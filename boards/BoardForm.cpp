@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowBuffer.h"
 #include "widgets/FlatButton.h"
 #include "widgets/ScaledStage.h"
 
@@ -131,8 +132,10 @@ void BoardForm::watchThePointer()
 bool BoardForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle()) {
-        if (event->type() == QEvent::Expose)
+        if (event->type() == QEvent::Expose) {
+            platform::prepareWindowBuffer(*this); // a window made anew: its screen-sized buffer
             takeUpdatesPostedAtShow();
+        }
         return QDialog::eventFilter(watched, event);
     }
     switch (event->type()) {

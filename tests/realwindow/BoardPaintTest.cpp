@@ -10,7 +10,9 @@
 #include "tests/support/SeededRandom.h"
 #include "tests/support/VirtualTime.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QMap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -52,10 +54,10 @@ private:
 
 } // namespace
 
-// A board filling the screen is painted once each time it is shown: for the
-// first time, again with a card turned while it was hidden, and again through
-// a native window made anew. A second full paint would double the time a
-// board takes to open.
+// A board filling the screen is painted once each time it is shown, and what
+// the screen shows is the board as it is: for the first time, again with a
+// card turned while it was hidden, and again through a native window made
+// anew. A second full paint would double the time a board takes to open.
 TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
 {
     struct Case {
@@ -84,15 +86,20 @@ TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
                 ASSERT_TRUE(QTest::qWaitFor([&] { return paints.paintsOf(form.ScoreLabel()) > 0; }));
                 for (int pass = 0; pass < 5; ++pass) // the repaints the showing still asks for
                     QCoreApplication::processEvents();
+                EXPECT_EQ(form.size(), form.screen()->size());
+                EXPECT_EQ(paints.paintsOf(&form), 1);
+                for (int index = 0; index < CardCount; ++index)
+                    EXPECT_EQ(paints.paintsOf(form.card(index)), 1) << "card " << index;
+                EXPECT_EQ(paints.paintsOf(form.ScoreLabel()), 1);
+                // What the X server shows is the board as it is now.
+                const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage();
+                const QImage rendered = form.grab().toImage();
+                ASSERT_FALSE(onScreen.isNull());
+                EXPECT_EQ(onScreen.convertToFormat(rendered.format()), rendered);
                 form.SpeedButton2Click();
             },
             Qt::QueuedConnection);
         form.ShowModal();
-        EXPECT_EQ(form.size(), form.screen()->size());
-        EXPECT_EQ(paints.paintsOf(&form), 1);
-        for (int index = 0; index < CardCount; ++index)
-            EXPECT_EQ(paints.paintsOf(form.card(index)), 1) << "card " << index;
-        EXPECT_EQ(paints.paintsOf(form.ScoreLabel()), 1);
     }
 }
 
