@@ -251,9 +251,9 @@ private:
 void waitForTheXServer()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr; // none offscreen
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
