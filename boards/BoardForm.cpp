@@ -5,11 +5,13 @@
 #include "platform/Error.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowBuffer.h"
 #include "widgets/FlatButton.h"
 #include "widgets/ScaledStage.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +131,13 @@ void BoardForm::watchThePointer()
 
 bool BoardForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) {
+            platform::prepareWindowBuffer(*this); // a window made anew: its screen-sized buffer
+            takeUpdatesPostedAtShow();
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -139,6 +148,18 @@ bool BoardForm::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Every widget shown posts itself a request to be repainted, which would
+// otherwise arrive only after the window's exposure has painted it all: a
+// second full paint of the screen, and until then, on a board shown again, the
+// picture it had when it was hidden. Taken before the exposure, the requests
+// join the one paint it makes.
+void BoardForm::takeUpdatesPostedAtShow()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
+    for (QWidget* child : findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::UpdateLater);
 }
 
 void BoardForm::buildCards()
@@ -298,6 +319,8 @@ void BoardForm::SpeedButton2Click()
 void BoardForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this); // its exposure, once more if the window was made anew
     if (!event->spontaneous())
         m_engine.FormShow();
 }

@@ -104,6 +104,7 @@ private:
     void showHighlight(int index);
     void hideHighlight();
     void watchThePointer();
+    void takeUpdatesPostedAtShow();
     void followScreen(QScreen* screen);
     void fillScreen(QScreen* screen);
 

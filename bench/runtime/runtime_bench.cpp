@@ -7,7 +7,8 @@
 //       the menu with music playing, and after playing that many boards once.
 //   runtime_bench latency [rounds]
 //       from the press on a game button to the end of the board's first full
-//       paint, and from the press on a card to the end of its paint, for every
+//       paint, and on to the X server having put that frame on the screen,
+//       and from the press on a card to the end of its paint, for every
 //       board, opened for the first time and again.
 //   runtime_bench idle [seconds] [music|off|none]
 //       the share of one core the process uses while nothing happens, on the
@@ -27,6 +28,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -44,6 +46,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 using namespace kippamoo;
 
@@ -242,8 +245,21 @@ private:
     double m_endedAt = 0;
 };
 
+// Returns once the X server has carried out every request sent to it before,
+// among them the copy of the frame last painted onto the screen. Without an X
+// display (the headless platform) there is nothing to wait for.
+void waitForTheXServer()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr; // none offscreen
+    if (!connection)
+        return;
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 struct BoardTimes {
     double open = 0;
+    double onScreen = 0; // the board's first frame copied to the screen by the X server
     double face = 0;
 };
 
@@ -257,6 +273,8 @@ BoardTimes openAndTurn(app::TMainForm& menu, boards::BoardForm& board, int butto
     QTimer::singleShot(0, &board, [&] {
         waitUntil([&] { return boardPaint->painted(); });
         times.open = boardPaint->endedAt() - pressed;
+        waitForTheXServer(); // a child presses a card on a board that is on the screen
+        times.onScreen = nowMilliseconds() - pressed;
         boards::CardWidget& card = *board.card(0);
         PaintEnd cardPaint(card);
         const double cardPressed = nowMilliseconds();
@@ -284,7 +302,7 @@ int measureLatency(app::Kippamoo& game, int rounds)
     program.mainForm().settings().CountdownOn = false;
     // Each board is opened twice running; every round after the first opens
     // it again after the other boards.
-    std::vector<double> open[3], face[3];
+    std::vector<double> open[3], onScreen[3], face[3];
     const char* const openings[3] = {"first time", "after another board", "same board at once"};
     for (int round = 0; round < rounds; ++round) {
         for (int button = 0; button < app::TMainForm::GameButtonCount; ++button) {
@@ -294,6 +312,7 @@ int measureLatency(app::Kippamoo& game, int rounds)
                 const BoardTimes times = openAndTurn(program.mainForm(), board, button);
                 const int opening = repeat == 1 ? 2 : round == 0 ? 0 : 1;
                 open[opening].push_back(times.open);
+                onScreen[opening].push_back(times.onScreen);
                 face[opening].push_back(times.face);
                 wait(50);
             }
@@ -312,6 +331,7 @@ int measureLatency(app::Kippamoo& game, int rounds)
         std::printf(" aim: %s\n", aim);
     };
     print("press on a game button to the board's first full paint", open, "under 50 ms");
+    print("the same, to that frame on the screen (the X server done with it)", onScreen, "under 50 ms");
     print("press on a card to its face painted", face, "within 16 ms");
     return 0;
 }
