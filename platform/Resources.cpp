@@ -3,6 +3,7 @@
 #include "Error.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace kippamoo::platform::resources {
 
@@ -18,6 +19,11 @@ bool exists(const QString& type, const QString& name)
 
 QByteArray load(const QString& type, const QString& name)
 {
+    // Resources are stored uncompressed in the executable: their bytes are
+    // used where they lie, so that nothing is copied and only the pages read are touched.
+    const QResource resource(path(type, name));
+    if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     QFile file(path(type, name));
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Resource %1 of type %2 not found").arg(name, type));
