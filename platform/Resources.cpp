@@ -6,6 +6,16 @@
 #include <QResource>
 
 namespace kippamoo::platform::resources {
+namespace {
+
+// A resource, which says whether it is a file rather than a group of files.
+class ResourceEntry final : public QResource {
+public:
+    using QResource::QResource;
+    using QResource::isFile;
+};
+
+} // namespace
 
 QString path(const QString& type, const QString& name)
 {
@@ -21,8 +31,8 @@ QByteArray load(const QString& type, const QString& name)
 {
     // Resources are stored uncompressed in the executable: their bytes are
     // used where they lie, so that nothing is copied and only the pages read are touched.
-    const QResource resource(path(type, name));
-    if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)
+    const ResourceEntry resource(path(type, name));
+    if (resource.isValid() && resource.isFile() && resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     QFile file(path(type, name));
     if (!file.open(QIODevice::ReadOnly))
