@@ -11,9 +11,9 @@
 namespace kippamoo::boards {
 
 // A picture drawn at a size, in the screen's own pixels, ready to copy to the
-// screen. The cards of every board share these through Qt's pixmap cache: the
-// 24 cards showing the card back hold one drawing, not 24, and drawings of
-// boards no longer shown make way for new ones once the cache is full.
+// screen, for a picture that is not held drawn at that size already (the
+// boards hold theirs so). Cards share these through Qt's pixmap cache, and
+// drawings no longer shown make way for new ones once the cache is full.
 QPixmap renderedPicture(const platform::Picture& picture, const QSize& logicalSize, qreal pixelRatio);
 
 // How a board draws its pictures: at `scale` times their natural size, on a
