@@ -103,7 +103,7 @@ void BoardForm::FormCreate()
     connect(m_stage, &widgets::ScaledStage::scaleChanged, this, [this](qreal scale) {
         for (CardWidget* card : m_cards)
             card->setScale(scale);
-        usePicturesFor(scale * devicePixelRatioF());
+        usePicturesFor(devicePixelRatioF());
     });
     connect(&m_engine, &BoardEngine::cardChanged, this, &BoardForm::showCard);
     connect(&m_engine, &BoardEngine::statusChanged, m_scoreLabel, &QLabel::setText);
@@ -238,15 +238,28 @@ const platform::Picture& BoardForm::facePicture(int faceValue)
 // The back and the faces come from the stored resolution that suits the size
 // they are drawn at; when that size changes, the pictures are taken again.
 // A face that could not be decoded stays blank.
-void BoardForm::usePicturesFor(double devicePixelsPerPixel)
+void BoardForm::usePicturesFor(qreal pixelRatio)
 {
-    if (qFuzzyCompare(devicePixelsPerPixel, m_devicePixelsPerPixel))
+    const DrawingSize size{m_stage->scale(), pixelRatio, m_cards[0]->size()};
+    if (size == m_faces.drawingSize())
         return;
-    m_devicePixelsPerPixel = devicePixelsPerPixel;
-    m_cover = platform::Picture::fromResource(m_definition.resourceName, QStringLiteral("Cover"), devicePixelsPerPixel);
-    m_faces.drawAt(devicePixelsPerPixel);
+    m_coverDrawing = coverDrawnAt(size);
+    m_cover = *m_coverDrawing;
+    m_faces.drawAt(size);
     for (int index = 0; index < CardCount; ++index)
         showCard(index);
+}
+
+// The card back, drawn at the size the cards show it; every board carries the
+// same one, and boards drawing at the same size share the drawing.
+SharedPicture BoardForm::coverDrawnAt(const DrawingSize& size) const
+{
+    const QString& type = m_definition.resourceName;
+    const QString name = QStringLiteral("Cover");
+    return sharedDrawing(type, name, size, [&] {
+        const platform::Picture decoded = platform::Picture::fromResource(type, name, size.devicePixelsPerPixel());
+        return decoded.drawnAt(size.devicePixels(decoded.naturalSize()), size.pixelRatio);
+    });
 }
 
 void BoardForm::showCard(int index)
@@ -308,7 +321,7 @@ void BoardForm::followScreen(QScreen* screen)
 void BoardForm::fillScreen(QScreen* screen)
 {
     setGeometry(screen->geometry());
-    usePicturesFor(m_stage->scale() * screen->devicePixelRatio()); // a screen of another pixel ratio
+    usePicturesFor(screen->devicePixelRatio()); // a screen of another pixel ratio
 }
 
 void BoardForm::SpeedButton2Click()

@@ -81,6 +81,8 @@ public:
     // The picture a card shows for a face value, and the card back.
     const platform::Picture& facePicture(int faceValue);
     const platform::Picture& Cover() const { return m_cover; }
+    // The bytes the pixels of its face pictures take.
+    qint64 facePixelBytes() const { return m_faces.pixelBytes(); }
 
 public slots:
     void done(int result) override;
@@ -96,7 +98,8 @@ private:
     void buildTitleBar();
     void buildStatusBar();
     void buildCards();
-    void usePicturesFor(double devicePixelsPerPixel);
+    void usePicturesFor(qreal pixelRatio);
+    SharedPicture coverDrawnAt(const DrawingSize& size) const;
     void showCard(int index);
     const platform::Picture& faceOrBlank(int faceValue);
     void closeWhenPressIsOver();
@@ -111,8 +114,8 @@ private:
     BoardDefinition m_definition;
     BoardEngine m_engine;
     platform::Picture m_cover;
+    SharedPicture m_coverDrawing; // keeps the drawing shared with the other boards
     FacePictures m_faces;
-    double m_devicePixelsPerPixel = 1.0; // the size the pictures are drawn at
 
     widgets::ScaledStage* m_stage = nullptr;
     QLabel* m_titleBar = nullptr;       // Panel1

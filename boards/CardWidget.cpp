@@ -133,7 +133,9 @@ void CardWidget::paintEvent(QPaintEvent*)
     const QRect target =
         platform::centredFit((QSizeF(m_picture.naturalSize()) * m_scale).toSize(), rect());
     QPainter painter(this);
-    painter.drawPixmap(target.topLeft(), renderedPicture(m_picture, target.size(), devicePixelRatioF()));
+    const QSize devicePixels = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
+    if (!m_picture.drawPixelsAt(painter, target.topLeft(), devicePixels)) // a board's pictures are drawn at size
+        painter.drawPixmap(target.topLeft(), renderedPicture(m_picture, target.size(), devicePixelRatioF()));
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event)

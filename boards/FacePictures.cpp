@@ -16,25 +16,40 @@ FacePictures::FacePictures(QString resourceType, QStringList names, Decoder deco
 const platform::Picture& FacePictures::at(int faceValue)
 {
     auto& picture = m_pictures.at(static_cast<size_t>(faceValue));
-    if (!picture)
-        picture = m_decode(m_resourceType, m_names.at(faceValue), m_devicePixelsPerPixel);
+    if (!picture) {
+        const QString& name = m_names.at(faceValue);
+        picture = sharedDrawing(m_resourceType, name, m_size, [&] {
+            const platform::Picture decoded = m_decode(m_resourceType, name, m_size.devicePixelsPerPixel());
+            return decoded.drawnAt(m_size.devicePixels(decoded.naturalSize()), m_size.pixelRatio);
+        });
+    }
     return *picture;
 }
 
 const platform::Picture& FacePictures::keepBlank(int faceValue)
 {
     auto& picture = m_pictures.at(static_cast<size_t>(faceValue));
-    picture = platform::Picture();
+    picture = std::make_shared<const platform::Picture>();
     return *picture;
 }
 
-void FacePictures::drawAt(double devicePixelsPerPixel)
+void FacePictures::drawAt(const DrawingSize& size)
 {
-    m_devicePixelsPerPixel = devicePixelsPerPixel;
+    if (size == m_size)
+        return;
+    m_size = size;
     for (auto& picture : m_pictures) {
         if (picture && !picture->isEmpty())
             picture.reset();
     }
+}
+
+qint64 FacePictures::pixelBytes() const
+{
+    qint64 bytes = 0;
+    for (const auto& picture : m_pictures)
+        bytes += picture ? picture->pixelBytes() : 0;
+    return bytes;
 }
 
 } // namespace kippamoo::boards

@@ -5,12 +5,38 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+#include <memory>
+
 namespace kippamoo::boards {
 
 // A picture drawn at a size, in the screen's own pixels, ready to copy to the
-// screen. The cards of every board share these through Qt's pixmap cache: the
-// 24 cards showing the card back hold one drawing, not 24, and drawings of
-// boards no longer shown make way for new ones once the cache is full.
+// screen, for a picture that is not held drawn at that size already (the
+// boards hold theirs so). Cards share these through Qt's pixmap cache, and
+// drawings no longer shown make way for new ones once the cache is full.
 QPixmap renderedPicture(const platform::Picture& picture, const QSize& logicalSize, qreal pixelRatio);
+
+// How a board draws its pictures: at `scale` times their natural size, on a
+// screen of `pixelRatio`, reduced to fit a card of `cardSize` (logical pixels;
+// empty while the board has not been laid out).
+struct DrawingSize {
+    double scale = 1.0;
+    qreal pixelRatio = 1.0;
+    QSize cardSize;
+
+    double devicePixelsPerPixel() const { return scale * pixelRatio; }
+    // The device pixels a picture of this natural size is drawn at.
+    QSize devicePixels(const QSize& natural) const;
+    bool operator==(const DrawingSize&) const = default;
+};
+
+using SharedPicture = std::shared_ptr<const platform::Picture>;
+
+// The drawing of a picture resource at a board's drawing size, made by `draw`
+// unless a board drawing at the same size holds one already: boards share a
+// picture they both carry (the card back, the letters), and hold it once.
+// A drawing lasts as long as some board holds it.
+SharedPicture sharedDrawing(const QString& type, const QString& name, const DrawingSize& size,
+                                const std::function<platform::Picture()>& draw);
 
 } // namespace kippamoo::boards

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "Resources.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
 
@@ -17,31 +19,38 @@ QFont withPixelSize(const QString& family, int pixelSize, bool bold)
     return font;
 }
 
-// Registers the built-in font files that are, or are not, the game font's.
-void registerFonts(bool gameFont)
+const QString fontType = QStringLiteral("FONT");
+
+// Registers the built-in font files that are, or are not, the game font's,
+// from their bytes where they lie in the executable: registering a file by
+// its name would copy the whole of it, where the fonts only need the tables
+// and glyphs they read.
+QStringList registerFonts(bool gameFont)
 {
-    QDirIterator fontFiles(QStringLiteral(":/FONT"));
+    QStringList families;
+    QDirIterator fontFiles(QStringLiteral(":/") + fontType);
     while (fontFiles.hasNext()) {
-        const QString file = fontFiles.next();
-        if (file.contains(QLatin1String("ComicNeue")) == gameFont)
-            QFontDatabase::addApplicationFont(file);
+        fontFiles.next();
+        const QString name = fontFiles.fileName();
+        if (name.contains(QLatin1String("ComicNeue")) == gameFont)
+            families << QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFontFromData(resources::load(fontType, name)));
     }
+    families.removeDuplicates();
+    return families;
 }
 
 } // namespace
 
-void registerEmbeddedFonts()
+QStringList registerEmbeddedFonts()
 {
-    registerFonts(true);
+    return registerFonts(true);
 }
 
-void registerRemainingFonts()
+QStringList registerRemainingFonts()
 {
-    static const bool registered = [] {
-        registerFonts(false);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    static const QStringList families = registerFonts(false);
+    return families;
 }
 
 QFont game(int pixelSize, bool bold)

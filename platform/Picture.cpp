@@ -61,24 +61,55 @@ QImage withTransparentBackground(const QImage& bitmap)
 namespace {
 
 // Decoded pictures by content: several windows carry the same picture (the
-// card back is on every board), and each is decoded once. A JPEG can be
-// decoded ahead on a worker thread; a lookup then waits for it.
+// card back is on every board), and each is decoded once while any of them
+// holds it. A picture nobody holds any more is let go, so that the store keeps
+// no second copy of pictures that their holders keep in another form (boards
+// keep their faces drawn at the size they show them). A JPEG can be decoded
+// ahead on a worker thread; a lookup then waits for it, and it is kept at least
+// until that lookup.
 class DecodedPictures {
 public:
     std::shared_future<Picture> lookUp(const QByteArray& data, std::launch policy)
     {
         std::lock_guard lock(m_mutex);
-        const auto known = m_pictures.constFind(data);
-        if (known != m_pictures.constEnd())
-            return *known;
+        letGoOfUnheldPictures();
+        const auto known = m_pictures.find(data);
+        if (known != m_pictures.end()) {
+            known->lookedUp = known->lookedUp || policy == std::launch::deferred;
+            return known->picture;
+        }
         auto decoding = std::async(policy, [data] { return Picture::fromData(data); }).share();
-        m_pictures.insert(data, decoding);
+        m_pictures.insert(data, {decoding, policy == std::launch::deferred});
         return decoding;
     }
 
 private:
+    struct Entry {
+        std::shared_future<Picture> picture;
+        bool lookedUp = false; // a preloaded picture waits for its first lookup
+    };
+
+    void letGoOfUnheldPictures()
+    {
+        for (auto entry = m_pictures.begin(); entry != m_pictures.end();) {
+            const bool unheld = entry->lookedUp &&
+                                entry->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+                                isUnheld(entry->picture);
+            entry = unheld ? m_pictures.erase(entry) : std::next(entry);
+        }
+    }
+
+    static bool isUnheld(const std::shared_future<Picture>& picture)
+    {
+        try {
+            return picture.get().isOnlyCopy();
+        } catch (...) {
+            return true; // a damaged picture is tried again at its next lookup
+        }
+    }
+
     std::mutex m_mutex;
-    QHash<QByteArray, std::shared_future<Picture>> m_pictures;
+    QHash<QByteArray, Entry> m_pictures;
 };
 
 DecodedPictures& decodedPictures()
@@ -190,9 +221,9 @@ QImage Picture::toImage(const QSize& pixels) const
 {
     if (isEmpty() || pixels.isEmpty())
         return {};
+    if (pixels == m_image.size())
+        return m_image; // stored, or drawn at that size already
     if (m_format != Format::Svg) {
-        if (pixels == m_image.size())
-            return m_image;
         // A box filter over the stored pixels when reducing: sharper than a
         // painter's bilinear sampling, which skips pixels past half the size.
         return m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -206,6 +237,34 @@ QImage Picture::toImage(const QSize& pixels) const
     return image;
 }
 
+Picture Picture::drawnAt(const QSize& devicePixels, qreal pixelRatio) const
+{
+    if (isEmpty() || devicePixels.isEmpty())
+        return *this;
+    Picture drawn = *this;
+    drawn.m_image = toImage(devicePixels);
+    // Pixels of its own, even when the stored ones are that size: stores of
+    // pictures let a picture go once it is their only copy, and the drawing
+    // must not keep the decoded picture it came from.
+    drawn.m_image.detach();
+    drawn.m_image.setDevicePixelRatio(pixelRatio);
+    return drawn;
+}
+
+bool Picture::drawPixelsAt(QPainter& painter, const QPoint& topLeft, const QSize& devicePixels) const
+{
+    if (m_image.isNull() || m_image.size() != devicePixels ||
+        !qFuzzyCompare(m_image.devicePixelRatio(), painter.device()->devicePixelRatio()))
+        return false;
+    painter.drawImage(topLeft, m_image);
+    return true;
+}
+
+bool Picture::isOnlyCopy() const
+{
+    return (m_image.isNull() || m_image.isDetached()) && (!m_svg || m_svg.use_count() == 1);
+}
+
 qint64 Picture::cacheKey() const
 {
     return m_key;
@@ -215,8 +274,8 @@ bool Picture::sharesDataWith(const Picture& other) const
 {
     if (m_format != other.m_format)
         return false;
-    if (m_format == Format::Svg)
-        return m_svg == other.m_svg;
+    if (m_format == Format::Svg && m_svg != other.m_svg)
+        return false;
     return m_image.cacheKey() == other.m_image.cacheKey();
 }
 

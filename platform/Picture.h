@@ -58,6 +58,20 @@ public:
     // at that size, photos resampled smoothly from their stored pixels.
     QImage toImage(const QSize& pixels) const;
 
+    // The picture as it is drawn at a size: exactly `devicePixels` pixels
+    // for a screen of `pixelRatio`, kept instead of the stored pixels of a
+    // photo or bitmap, and besides the drawing instructions of a drawing.
+    // The natural size stays the picture's own.
+    Picture drawnAt(const QSize& devicePixels, qreal pixelRatio) const;
+    // Copies the pixels drawnAt() made to topLeft when they are exactly
+    // `devicePixels` (or a photo's stored pixels are), and says whether it did.
+    bool drawPixelsAt(QPainter& painter, const QPoint& topLeft, const QSize& devicePixels) const;
+
+    // The bytes its pixels take (not those of a drawing's instructions).
+    qint64 pixelBytes() const { return m_image.sizeInBytes(); }
+    // True when no other copy shares its data, so a store of pictures may let it go.
+    bool isOnlyCopy() const;
+
     // Names the loaded picture: copies share it, other pictures never do.
     qint64 cacheKey() const;
 

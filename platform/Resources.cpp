@@ -3,8 +3,19 @@
 #include "Error.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace kippamoo::platform::resources {
+namespace {
+
+// A resource, which says whether it is a file rather than a group of files.
+class ResourceEntry final : public QResource {
+public:
+    using QResource::QResource;
+    using QResource::isFile;
+};
+
+} // namespace
 
 QString path(const QString& type, const QString& name)
 {
@@ -18,6 +29,11 @@ bool exists(const QString& type, const QString& name)
 
 QByteArray load(const QString& type, const QString& name)
 {
+    // Resources are stored uncompressed in the executable: their bytes are
+    // used where they lie, so that nothing is copied and only the pages read are touched.
+    const ResourceEntry resource(path(type, name));
+    if (resource.isValid() && resource.isFile() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     QFile file(path(type, name));
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Resource %1 of type %2 not found").arg(name, type));

@@ -12,7 +12,8 @@ namespace resources {
 
 bool exists(const QString& type, const QString& name);
 
-// The resource's bytes; throws platform::Error when there is no such resource.
+// The resource's bytes, where they lie in the executable (valid for the
+// program's life); throws platform::Error when there is no such resource.
 QByteArray load(const QString& type, const QString& name);
 
 // The resource path Qt uses for it, for code that wants a QIODevice or a file name.

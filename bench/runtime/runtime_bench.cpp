@@ -17,6 +17,7 @@
 //
 // Run it on an X display of the size wanted, for instance
 //   xvfb-run -a -s "-screen 0 1920x1080x24" runtime_bench latency
+#define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): what the cache holds
 #include "app/Program.h"
 #include "app/memoryMatchu.h"
 #include "boards/BoardForm.h"
@@ -29,6 +30,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -157,6 +159,19 @@ void printLargestFiles()
                     index + 1 < std::min<size_t>(files.size(), 8) ? "," : "\n");
 }
 
+// What the boards hold of their pictures: the pixels of the faces they keep
+// (a face shared by two boards counted for each) and Qt's pixmap cache.
+void printPictureMemory(app::Program& program)
+{
+    qint64 faceBytes = 0;
+    for (int button = 0; button < app::TMainForm::GameButtonCount; ++button)
+        faceBytes += program.board(button).facePixelBytes();
+    std::printf("%-46s faces kept %5.1f MB, pixmap cache %4.1f MB\n", "pictures held by the boards",
+                faceBytes / 1048576.0, QPixmapCache::totalUsed() / 1024.0);
+    printLargestFiles();
+    std::fflush(stdout);
+}
+
 // Opens a board from the menu and plays its game to its end, pressing the
 // cards of each pair in turn.
 void playBoard(app::TMainForm& menu, boards::BoardForm& board, int button)
@@ -205,6 +220,7 @@ int measureMemory(app::Kippamoo& game, int menuSeconds, int boardCount)
     if (boardCount > 0) {
         const std::string played = "after playing " + std::to_string(boardCount) + " boards once";
         printMemory(played.c_str());
+        printPictureMemory(program);
     }
     return 0;
 }
