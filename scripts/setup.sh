@@ -22,6 +22,8 @@ if [ "$purpose" = test ]; then
     packages+=(dbus at-spi2-core python3-pyatspi)
     # The card pictures' own drawing code, which the sharpness test compares the boards with, letters in Quicksand.
     packages+=(fonts-quicksand)
+    # The latency benchmark asks the X server itself when a frame is on the screen.
+    packages+=(libxcb1-dev)
 fi
 
 # One question to dpkg for all of them: a start with nothing to do stays quick.
