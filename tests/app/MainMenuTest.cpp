@@ -295,8 +295,9 @@ TEST(MainMenuBoards, onlyTheBoardPlayedLastKeepsItsWindow)
     // A board's native window gives none to the menu's controls: each would
     // be a window of its own to make, and to paint on every return.
     for (const QWidget* control : running.menu().findChildren<QWidget*>()) {
-        if (control->window() == &running.menu())
+        if (control->window() == &running.menu()) {
             EXPECT_EQ(control->internalWinId(), 0u) << qPrintable(control->objectName());
+        }
     }
 }
 
