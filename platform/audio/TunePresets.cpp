@@ -1,5 +1,7 @@
 #include "TunePresets.h"
 
+#include "MidiReader.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -22,50 +24,7 @@ struct Event {
     QByteArray sysex; // without F0 and the closing F7
 };
 
-class Reader {
-public:
-    explicit Reader(const QByteArray& bytes) : m_bytes(bytes) {}
-
-    qint64 position() const { return m_position; }
-    void unread() { --m_position; }
-
-    quint8 byte()
-    {
-        if (m_position >= m_bytes.size())
-            throw CannotFollow{};
-        return quint8(m_bytes[m_position++]);
-    }
-    quint32 bigEndian(int size)
-    {
-        quint32 value = 0;
-        for (int i = 0; i < size; ++i)
-            value = (value << 8) | byte();
-        return value;
-    }
-    quint32 variableLength()
-    {
-        quint32 value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const quint8 part = byte();
-            value = (value << 7) | (part & 0x7Fu);
-            if (!(part & 0x80u))
-                return value;
-        }
-        throw CannotFollow{};
-    }
-    QByteArray bytes(quint32 count)
-    {
-        if (qint64(count) > m_bytes.size() - m_position)
-            throw CannotFollow{};
-        const QByteArray taken = m_bytes.mid(m_position, count);
-        m_position += count;
-        return taken;
-    }
-
-private:
-    const QByteArray& m_bytes;
-    qint64 m_position = 0;
-};
+using Reader = MidiReader;
 
 void readTrack(Reader& reader, int track, quint32 length, std::vector<Event>& events)
 {
@@ -280,6 +239,8 @@ std::optional<std::set<PresetNumber>> presetsPlayed(const QList<QByteArray>& tun
         for (const QByteArray& tune : tunes)
             followTune(tune, available, played);
     } catch (const CannotFollow&) {
+        return std::nullopt;
+    } catch (const MidiReader::Malformed&) {
         return std::nullopt;
     }
     return played;
