@@ -31,6 +31,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QThread>
 #include <QTimer>
 
@@ -210,13 +212,21 @@ QList<QByteArray> backgroundTunes()
     return tunes;
 }
 
+// The window icon, read as the PNG it is: given only the resource's name,
+// which has no suffix, Qt would try its icon and image plugins for one that
+// reads it, before the first window can be shown.
+QIcon programIcon()
+{
+    const QByteArray png = platform::resources::load(QStringLiteral("ICON"), QStringLiteral("MAINICON"));
+    return QIcon(QPixmap::fromImage(QImage::fromData(png, "PNG")));
+}
+
 } // namespace
 
 struct Kippamoo::Parts {
     Parts(int& argc, char** argv) : application(argc, argv, QStringLiteral("Kippamoo"))
     {
-        QApplication::setWindowIcon(
-            QIcon(platform::resources::path(QStringLiteral("ICON"), QStringLiteral("MAINICON"))));
+        QApplication::setWindowIcon(programIcon());
         // A signal ends the run wherever it finds it: on a board, in a pause,
         // in a modal window or an error box.
         QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,

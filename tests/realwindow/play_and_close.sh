@@ -31,6 +31,8 @@ menu="$(wait_for_window '^Kippamoo$')" || fail "the main menu did not appear"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 [ "$WIDTH" -eq 594 ] && [ "$HEIGHT" -eq 450 ] || fail "the menu is ${WIDTH}x${HEIGHT}, not 594x450"
 [ "$X" -eq 103 ] && [ "$Y" -eq 75 ] || fail "the menu is at $X,$Y, not centred at 103,75"
+# The program's icon, for the window list and the task bar.
+xprop -id "$menu" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the menu does not carry the 32 x 32 program icon"
 
 # "Pictures" is the top game button, 201 x 33 at (384, 4).
 xdotool mousemove --sync --window "$menu" 484 20 click 1
