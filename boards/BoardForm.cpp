@@ -254,12 +254,10 @@ void BoardForm::usePicturesFor(qreal pixelRatio)
 // same one, and boards drawing at the same size share the drawing.
 SharedPicture BoardForm::coverDrawnAt(const DrawingSize& size) const
 {
-    const QString& type = m_definition.resourceName;
-    const QString name = QStringLiteral("Cover");
-    return sharedDrawing(type, name, size, [&] {
-        const platform::Picture decoded = platform::Picture::fromResource(type, name, size.devicePixelsPerPixel());
-        return decoded.drawnAt(size.devicePixels(decoded.naturalSize()), size.pixelRatio);
-    });
+    return sharedDrawing(m_definition.resourceName, QStringLiteral("Cover"), size,
+                         [](const QString& type, const QString& name, double devicePixelsPerPixel) {
+                             return platform::Picture::fromResource(type, name, devicePixelsPerPixel);
+                         });
 }
 
 void BoardForm::showCard(int index)

@@ -17,11 +17,7 @@ const platform::Picture& FacePictures::at(int faceValue)
 {
     auto& picture = m_pictures.at(static_cast<size_t>(faceValue));
     if (!picture) {
-        const QString& name = m_names.at(faceValue);
-        picture = sharedDrawing(m_resourceType, name, m_size, [&] {
-            const platform::Picture decoded = m_decode(m_resourceType, name, m_size.devicePixelsPerPixel());
-            return decoded.drawnAt(m_size.devicePixels(decoded.naturalSize()), m_size.pixelRatio);
-        });
+        picture = sharedDrawing(m_resourceType, m_names.at(faceValue), m_size, m_decode);
     }
     return *picture;
 }

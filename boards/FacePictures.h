@@ -20,10 +20,7 @@ namespace kippamoo::boards {
 // decodes it twice; a face another board holds drawn at the same size is shared.
 class FacePictures {
 public:
-    // Decodes the named picture of the board's resources from the stored
-    // resolution that suits the given device pixels per picture pixel; throws platform::Error.
-    using Decoder = std::function<platform::Picture(const QString& type, const QString& name,
-                                                    double devicePixelsPerPixel)>;
+    using Decoder = PictureDecoder;
 
     FacePictures(QString resourceType, QStringList names, Decoder decode = {});
 

@@ -68,8 +68,12 @@ private:
 } // namespace
 
 SharedPicture sharedDrawing(const QString& type, const QString& name, const DrawingSize& size,
-                            const std::function<platform::Picture()>& draw)
+                            const PictureDecoder& decode)
 {
+    const auto draw = [&] {
+        const platform::Picture decoded = decode(type, name, size.devicePixelsPerPixel());
+        return decoded.drawnAt(size.devicePixels(decoded.naturalSize()), size.pixelRatio);
+    };
     static SharedDrawings drawings;
     const QString stored = platform::resolutionName(
         name, platform::bestResolution(platform::storedResolutions(type, name), size.devicePixelsPerPixel()));

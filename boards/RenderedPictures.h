@@ -32,11 +32,16 @@ struct DrawingSize {
 
 using SharedPicture = std::shared_ptr<const platform::Picture>;
 
-// The drawing of a picture resource at a board's drawing size, made by `draw`
-// unless a board drawing at the same size holds one already: boards share a
+// Decodes a picture resource from the stored resolution that suits the given
+// device pixels per picture pixel; throws platform::Error.
+using PictureDecoder = std::function<platform::Picture(const QString& type, const QString& name,
+                                                       double devicePixelsPerPixel)>;
+
+// The picture resource drawn at a board's drawing size, decoded with `decode`
+// unless a board drawing at the same size holds it already: boards share a
 // picture they both carry (the card back, the letters), and hold it once.
 // A drawing lasts as long as some board holds it.
 SharedPicture sharedDrawing(const QString& type, const QString& name, const DrawingSize& size,
-                                const std::function<platform::Picture()>& draw);
+                            const PictureDecoder& decode);
 
 } // namespace kippamoo::boards
