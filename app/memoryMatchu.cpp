@@ -322,11 +322,11 @@ void TMainForm::GameButtonClick(int gameButton)
     boards::BoardForm* board = m_gameButtons.at(gameButton).board;
     if (!board)
         return;
-    // Only the board played last keeps its window, ready for a quick return.
-    if (m_lastBoard && m_lastBoard != board)
-        m_lastBoard->releaseNativeWindow();
-    m_lastBoard = board;
     board->ShowModal();
+    // A board's window is screen-sized, and so is the buffer it is painted
+    // through: let both go with the game. Making them again when a board opens
+    // costs a few milliseconds; keeping them costs megabytes all the time.
+    board->releaseNativeWindow();
     platform::returnFreeMemory(); // what the game on the board needed only while it lasted
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Picture.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -131,7 +130,6 @@ private:
     PreviewImage* m_preview = nullptr;
     QLabel* m_link = nullptr;
     QWidget* m_bevel = nullptr;
-    QPointer<boards::BoardForm> m_lastBoard; // the board opened last
     bool m_destroyed = false;
     int m_highlight = 0; // where the keyboard's highlight is, or shows up again
     bool m_highlightShown = false;

@@ -27,6 +27,7 @@
 #include <QMetaObject>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -268,30 +269,31 @@ TEST(StartAndShutdown, openingABoardDoesNotRunTheMenusShowHandlerAgain)
     EXPECT_TRUE(running.menu().settings().CountdownOn);
 }
 
-// A closed board keeps its screen-sized window only while it is the one
-// played last: opening another lets it go, and it opens again as before.
-TEST(MainMenuBoards, onlyTheBoardPlayedLastKeepsItsWindow)
+// A closed board lets its screen-sized window go, and opens again as before,
+// the same board at once or after another.
+TEST(MainMenuBoards, aClosedBoardKeepsNoWindow)
 {
     RunningMenu running;
     running.start();
     const auto play = [&running](int button) {
         boards::BoardForm& board = running.program.board(button);
-        QMetaObject::invokeMethod(&board, [&board] { board.SpeedButton2Click(); }, Qt::QueuedConnection);
+        bool shownInItsWindow = false;
+        QMetaObject::invokeMethod(
+            &board,
+            [&board, &shownInItsWindow] {
+                shownInItsWindow = board.isVisible() && board.windowHandle() && board.windowHandle()->isVisible();
+                board.SpeedButton2Click();
+            },
+            Qt::QueuedConnection);
         QTest::mouseClick(running.menu().gameButton(button), Qt::LeftButton);
+        EXPECT_TRUE(shownInItsWindow) << button;
         EXPECT_FALSE(board.isVisible());
+        EXPECT_EQ(board.windowHandle(), nullptr) << button;
     };
-    boards::BoardForm& first = running.program.board(0);
-    boards::BoardForm& second = running.program.board(1);
     play(0);
-    EXPECT_NE(first.windowHandle(), nullptr);
     play(1);
-    EXPECT_EQ(first.windowHandle(), nullptr);
-    EXPECT_NE(second.windowHandle(), nullptr);
     play(1);
-    EXPECT_NE(second.windowHandle(), nullptr);
     play(0);
-    EXPECT_NE(first.windowHandle(), nullptr) << "made again for its showing";
-    EXPECT_EQ(second.windowHandle(), nullptr);
     // A board's native window gives none to the menu's controls: each would
     // be a window of its own to make, and to paint on every return.
     for (const QWidget* control : running.menu().findChildren<QWidget*>()) {
