@@ -85,11 +85,14 @@ QImage decodeJpeg(const QByteArray& data)
     if (setjmp(decompressor.errors().jumpBack))
         fail(decompressor.errors().message);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+    // Three bytes a pixel, in QImage::Format_RGB888's order: a photo has no
+    // transparency, and the pictures the program keeps decoded take a quarter
+    // less memory than with an unused fourth byte.
+    info.out_color_space = JCS_EXT_RGB;
     jpeg_start_decompress(&info);
 
     QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB32);
+                 QImage::Format_RGB888);
     if (image.isNull())
         fail("picture too large");
     // A second jump target, so that an error while reading rows does not jump

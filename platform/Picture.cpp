@@ -243,6 +243,10 @@ Picture Picture::drawnAt(const QSize& devicePixels, qreal pixelRatio) const
         return *this;
     Picture drawn = *this;
     drawn.m_image = toImage(devicePixels);
+    // Kept with three bytes a pixel when it has no transparency, as decoded
+    // photos are: the boards keep dozens of these.
+    if (!drawn.m_image.hasAlphaChannel())
+        drawn.m_image.convertTo(QImage::Format_RGB888);
     // Pixels of its own, even when the stored ones are that size: stores of
     // pictures let a picture go once it is their only copy, and the drawing
     // must not keep the decoded picture it came from.

@@ -420,7 +420,8 @@ TEST(MenuPictures, AreDrawnPixelForPixelAtTheScreensPixelRatio)
     ASSERT_TRUE(ratio == 1.0 || ratio == 2.0) << ratio;
     const auto stored = [ratio](const char* name) {
         const QString resource = QString::fromLatin1(name) + (ratio == 2.0 ? "@2x" : "");
-        return platform::decodeJpeg(platform::resources::load("TMAINFORM", resource));
+        return platform::decodeJpeg(platform::resources::load("TMAINFORM", resource))
+            .convertToFormat(QImage::Format_RGB32);
     };
     const auto inDevicePixels = [](QImage image) {
         image.setDevicePixelRatio(1);

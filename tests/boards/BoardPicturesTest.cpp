@@ -51,9 +51,10 @@ struct CountingBoard {
                }}};
 };
 
+// A photo's face kept at a side: three bytes a pixel, each row padded to four.
 qint64 rgbBytes(int side)
 {
-    return qint64(side) * side * 4;
+    return qint64(side) * ((side * 3 + 3) / 4 * 4);
 }
 
 } // namespace
