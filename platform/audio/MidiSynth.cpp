@@ -86,6 +86,10 @@ void MidiSynth::loadSoundFont(const QString& path, const Repertoire& repertoire)
         // selects them: the whole General MIDI set would hold 16 MB for the
         // handful of instruments the tunes use.
         fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+        // Every voice is allocated up front, about 10 KB each. The busiest tune
+        // sounds at most 95 notes at once; beyond the limit FluidSynth would
+        // end the quietest note early, not fail.
+        fluid_settings_setint(settings.get(), "synth.polyphony", Polyphony);
         synth.reset(new_fluid_synth(settings.get()));
     }
     std::unique_ptr<soundFontFiles::SubsetName> subset;

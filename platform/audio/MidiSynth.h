@@ -42,6 +42,7 @@ public:
     // other players; SDL2_mixer's own MIDI player uses 1.2 at full volume, and
     // so does this one.
     static constexpr double Gain = 1.2;
+    static constexpr int Polyphony = 128; // notes sounding at once
 
     MidiSynth(const QString& soundFontPath, const StereoVolume& volume, Repertoire repertoire = {});
     ~MidiSynth();
