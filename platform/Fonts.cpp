@@ -2,8 +2,9 @@
 
 #include "Resources.h"
 
-#include <QDirIterator>
 #include <QFontDatabase>
+
+#include <algorithm>
 
 namespace kippamoo::platform::fonts {
 namespace {
@@ -21,20 +22,44 @@ QFont withPixelSize(const QString& family, int pixelSize, bool bold)
 
 const QString fontType = QStringLiteral("FONT");
 
-// Registers the built-in font files that are, or are not, the game font's,
-// from their bytes where they lie in the executable: registering a file by
-// its name would copy the whole of it, where the fonts only need the tables
-// and glyphs they read.
+// The fonts built into the program, by file, with the family and weight each
+// gives. Debian has them all, in fonts-comic-neue, fonts-dejavu-extra and fonts-lato.
+struct BuiltInFont {
+    QLatin1StringView file;
+    QString family;
+    int weight;
+};
+
+const BuiltInFont builtInFonts[] = {
+    {QLatin1StringView("ComicNeue-Regular.otf"), gameFamily, QFont::Normal},
+    {QLatin1StringView("ComicNeue-Bold.otf"), gameFamily, QFont::Bold},
+    {QLatin1StringView("DejaVuSansCondensed.ttf"), dialogFamily, QFont::Normal},
+    {QLatin1StringView("DejaVuSansCondensed-Bold.ttf"), dialogFamily, QFont::Bold},
+    {QLatin1StringView("Lato-Black.ttf"), QStringLiteral("Lato Black"), QFont::Black},
+};
+
+bool isInstalled(const BuiltInFont& font)
+{
+    const QStringList styles = QFontDatabase::styles(font.family);
+    return std::any_of(styles.begin(), styles.end(), [&font](const QString& style) {
+        return QFontDatabase::weight(font.family, style) == font.weight && !QFontDatabase::italic(font.family, style);
+    });
+}
+
+// Registers the built-in fonts that are, or are not, the game font's, from
+// their bytes where they lie in the executable: registering a file by its
+// name would copy the whole of it, where a font only needs the tables and
+// glyphs it reads. A font the system has installed already serves as it is:
+// registering the same font again would parse and map a second copy.
 QStringList registerFonts(bool gameFont)
 {
     QStringList families;
-    QDirIterator fontFiles(QStringLiteral(":/") + fontType);
-    while (fontFiles.hasNext()) {
-        fontFiles.next();
-        const QString name = fontFiles.fileName();
-        if (name.contains(QLatin1String("ComicNeue")) == gameFont)
-            families << QFontDatabase::applicationFontFamilies(
-                QFontDatabase::addApplicationFontFromData(resources::load(fontType, name)));
+    for (const BuiltInFont& font : builtInFonts) {
+        if ((font.family == gameFamily) != gameFont)
+            continue;
+        if (isInstalled(font) ||
+            QFontDatabase::addApplicationFontFromData(resources::load(fontType, font.file)) != -1)
+            families << font.family;
     }
     families.removeDuplicates();
     return families;
