@@ -22,9 +22,10 @@ QString resolutionName(const QString& name, int resolution)
 
 QList<int> storedResolutions(const QString& type, const QString& name)
 {
+    const QStringList names = resources::names(type);
     QList<int> stored{1};
     for (const int resolution : FinerResolutions) {
-        if (resources::exists(type, resolutionName(name, resolution)))
+        if (names.contains(resolutionName(name, resolution)))
             stored << resolution;
     }
     return stored;

@@ -12,6 +12,7 @@ namespace {
 class ResourceEntry final : public QResource {
 public:
     using QResource::QResource;
+    using QResource::children;
     using QResource::isFile;
 };
 
@@ -24,7 +25,15 @@ QString path(const QString& type, const QString& name)
 
 bool exists(const QString& type, const QString& name)
 {
-    return QFile::exists(path(type, name));
+    return names(type).contains(name);
+}
+
+QStringList names(const QString& type)
+{
+    // The type's listing holds the names alone. A file looked up by its own
+    // name has the first bytes of its data read, and the system maps the
+    // pages around them with them, pictures that may never be shown.
+    return ResourceEntry(QStringLiteral(":/") + type).children();
 }
 
 QByteArray load(const QString& type, const QString& name)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kippamoo::platform {
 
@@ -11,6 +12,9 @@ namespace kippamoo::platform {
 namespace resources {
 
 bool exists(const QString& type, const QString& name);
+
+// The names of the resources of a type, read without touching their bytes.
+QStringList names(const QString& type);
 
 // The resource's bytes, where they lie in the executable (valid for the
 // program's life); throws platform::Error when there is no such resource.

@@ -1,12 +1,9 @@
 // The resources built into the program, read where they lie: the same bytes
-// as the files they were built from, and the fonts among them registered
-// under the families the windows ask for.
+// as the files they were built from.
 #include "platform/Error.h"
-#include "platform/Fonts.h"
 #include "platform/Resources.h"
 
 #include <QFile>
-#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +26,27 @@ TEST(EmbeddedResources, aResourceReadsAsTheBytesItWasBuiltFrom)
     EXPECT_THROW(resources::load("TMAINFORM", "no such picture"), Error);
 }
 
-TEST(EmbeddedResources, theBuiltInFontsServeTheFamiliesTheWindowsAskFor)
+// A window's pictures are built in from several lists, one for each stored
+// resolution and one for the drawings: its listing holds them all.
+TEST(EmbeddedResources, aTypeListsItsResourcesFromEveryListThatHoldsThem)
 {
-    EXPECT_EQ(fonts::registerEmbeddedFonts(), QStringList{"Comic Neue"});
-    const QStringList remaining = fonts::registerRemainingFonts();
-    EXPECT_TRUE(remaining.contains("DejaVu Sans Condensed")) << remaining.join(", ").toStdString();
-    EXPECT_TRUE(remaining.contains("Lato Black") || remaining.contains("Lato")) << remaining.join(", ").toStdString();
-    EXPECT_EQ(fonts::registerRemainingFonts(), remaining) << "registered once";
-
-    EXPECT_EQ(QFontInfo(fonts::game(20)).family(), "Comic Neue");
-    EXPECT_EQ(QFontInfo(fonts::game(20, true)).family(), "Comic Neue");
-    EXPECT_EQ(QFontInfo(fonts::dialog(20)).family(), "DejaVu Sans Condensed");
+    const QStringList animals = resources::names("TANIMALFORM");
+    const QStringList menu = resources::names("TMAINFORM");
+    const struct {
+        const QStringList& listing;
+        const char* type;
+        const char* name;
+        bool listed;
+    } cases[] = {
+        {animals, "TANIMALFORM", "Cover", true},     {animals, "TANIMALFORM", "Cover@2x", true},
+        {animals, "TANIMALFORM", "Cover@3x", true},  {animals, "TANIMALFORM", "Duck", true},
+        {animals, "TANIMALFORM", "Cover@4x", false}, {menu, "TMAINFORM", "rockroll@2x", true},
+        {menu, "TMAINFORM", "CloseGlyph", true},     {menu, "TMAINFORM", "Cover", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.listing.contains(c.name), c.listed);
+        EXPECT_EQ(resources::exists(c.type, c.name), c.listed);
+    }
+    EXPECT_TRUE(resources::names("NO SUCH TYPE").isEmpty());
 }

@@ -15,19 +15,34 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 namespace picturegen {
 namespace {
 
 const QString mainWindow = QStringLiteral("TMAINFORM");
-const QString resourceListName = QStringLiteral("pictures.qrc");
+// The resource lists, one for each resolution the pictures are stored at.
+constexpr int StoredResolutions[] = {1, 2, 3};
+
+QString resourceListName(int resolution)
+{
+    return QStringLiteral("%1.qrc").arg(kippamoo::platform::resolutionName(QStringLiteral("pictures"), resolution));
+}
 constexpr QSize PreviewSize{350, 262};
 // The menu keeps its size on every screen; its title picture and previews are
 // also stored at this resolution, for screens of twice the pixel ratio.
 constexpr int FinerMenuResolution = 2;
 constexpr int FinerFaceResolutions[] = {2, 3};
+
+// Where the faces drawn at a finer resolution are among the finer libraries.
+qsizetype finerIndex(int resolution)
+{
+    return std::distance(std::begin(FinerFaceResolutions),
+                         std::find(std::begin(FinerFaceResolutions), std::end(FinerFaceResolutions), resolution));
+}
 
 using kippamoo::platform::resolutionName;
 
@@ -107,7 +122,7 @@ QList<OutputFile> PictureSet::drawFiles() const
     // Each preview is its board's window in play, showing the pictures above.
     QList<OutputFile> previews;
     {
-        const ResourceOverlay overlay(m_folder, files + QList{OutputFile{resourceListName, resourceList(false)}});
+        const ResourceOverlay overlay(m_folder, files + resourceLists(false));
         for (const BoardPictures& pictures : m_boards) {
             for (const int resolution : {1, FinerMenuResolution}) {
                 // The finer preview is the board laid out at that multiple of
@@ -121,56 +136,61 @@ QList<OutputFile> PictureSet::drawFiles() const
     }
     files << previews;
     files << desktopIcons();
-    files << OutputFile{resourceListName, resourceList(true)};
+    files << resourceLists(true);
     return files;
 }
 
-QByteArray PictureSet::resourceList(bool withPreviews) const
+QList<OutputFile> PictureSet::resourceLists(bool withPreviews) const
+{
+    QList<OutputFile> lists;
+    for (const int resolution : StoredResolutions)
+        lists << OutputFile{resourceListName(resolution), resourceList(withPreviews, resolution)};
+    return lists;
+}
+
+// One list for each resolution, so that each is built into a block of its own
+// in the executable. A screen reads the pictures of one resolution, and the
+// system maps a file's pages in runs: with the resolutions mixed, every
+// picture read would bring its neighbours of the other resolutions along.
+QByteArray PictureSet::resourceList(bool withPreviews, int resolution) const
 {
     QString text = QStringLiteral(
-        "<!DOCTYPE RCC>\n"
-        "<!-- Written by kippamoo-picturegen (target regenerate-pictures): the pictures drawn there, grouped by\n"
-        "     the window that carries them and named as the code looks them up. -->\n"
-        "<RCC version=\"1.0\">\n");
+                       "<!DOCTYPE RCC>\n"
+                       "<!-- Written by kippamoo-picturegen (target regenerate-pictures): the pictures drawn there at\n"
+                       "     resolution %1, grouped by the window that carries them and named as the code looks them up. -->\n"
+                       "<RCC version=\"1.0\">\n")
+                       .arg(resolution);
 
-    text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(mainWindow);
-    for (const int resolution : {1, FinerMenuResolution})
+    const bool menuResolution = resolution == 1 || resolution == FinerMenuResolution;
+    if (menuResolution) {
+        text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(mainWindow);
         text += entry(resolutionName(QStringLiteral("rockroll"), resolution), titleFile(resolution));
-    for (const BoardPictures& pictures : m_boards) {
-        if (!withPreviews)
-            continue;
-        for (const int resolution : {1, FinerMenuResolution})
-            text += entry(resolutionName(pictures.board->previewName, resolution), previewFile(pictures, resolution));
+        for (const BoardPictures& pictures : m_boards) {
+            if (withPreviews)
+                text += entry(resolutionName(pictures.board->previewName, resolution), previewFile(pictures, resolution));
+        }
+        if (resolution == 1)
+            text += entry(QStringLiteral("CloseGlyph"), QStringLiteral("menu/CloseGlyph.bmp"));
+        text += QStringLiteral("  </qresource>\n");
     }
-    text += entry(QStringLiteral("CloseGlyph"), QStringLiteral("menu/CloseGlyph.bmp"));
-    text += QStringLiteral("  </qresource>\n");
-
-    text += QStringLiteral("  <qresource prefix=\"/ICON\">\n");
-    text += entry(QStringLiteral("MAINICON"), QStringLiteral("icon/MAINICON.png"));
-    text += QStringLiteral("  </qresource>\n");
+    if (resolution == 1) {
+        text += QStringLiteral("  <qresource prefix=\"/ICON\">\n");
+        text += entry(QStringLiteral("MAINICON"), QStringLiteral("icon/MAINICON.png"));
+        text += QStringLiteral("  </qresource>\n");
+    }
 
     // Every board carries the one card back; the boards whose faces are
-    // drawings find those in the drawings' resource list. Each picture is
-    // followed by its finer resolutions.
-    const auto entries = [](const DrawnPicture& natural, const QList<const DrawnPicture*>& finer) {
-        QString lines = entry(natural.name, natural.file);
-        for (const DrawnPicture* picture : finer)
-            lines += entry(resolutionName(picture->name, qRound(picture->image.devicePixelRatio())), picture->file);
-        return lines;
+    // drawings find those in the drawings' resource list.
+    const auto entryAt = [resolution](const DrawnPicture& picture) {
+        return entry(resolutionName(picture.name, resolution), picture.file);
     };
     for (qsizetype board = 0; board < m_boards.size(); ++board) {
-        const BoardPictures& pictures = m_boards[board];
+        const FaceLibrary& library = resolution == 1 ? m_faces : libraryAt(m_finerFaces, resolution);
+        const BoardPictures& pictures = resolution == 1 ? m_boards[board] : m_finerBoards[finerIndex(resolution)][board];
         text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(pictures.board->resourceName);
-        QList<const DrawnPicture*> finerCovers;
-        for (const FaceLibrary& library : m_finerFaces)
-            finerCovers << &library.cover();
-        text += entries(m_faces.cover(), finerCovers);
-        for (qsizetype face = 0; face < pictures.faces.size(); ++face) {
-            QList<const DrawnPicture*> finerFaces;
-            for (const QList<BoardPictures>& finerBoards : m_finerBoards)
-                finerFaces << &finerBoards[board].faces[face];
-            text += entries(pictures.faces[face], finerFaces);
-        }
+        text += entryAt(library.cover());
+        for (const DrawnPicture& face : pictures.faces)
+            text += entryAt(face);
         text += QStringLiteral("  </qresource>\n");
     }
     text += QStringLiteral("</RCC>\n");

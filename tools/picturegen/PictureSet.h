@@ -38,7 +38,8 @@ public:
 
 private:
     QList<OutputFile> drawFiles() const;
-    QByteArray resourceList(bool withPreviews) const;
+    QList<OutputFile> resourceLists(bool withPreviews) const;
+    QByteArray resourceList(bool withPreviews, int resolution) const;
 
     QString m_folder;
     FaceLibrary m_faces;

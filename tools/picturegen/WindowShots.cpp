@@ -112,10 +112,13 @@ ResourceOverlay::ResourceOverlay(const QString& picturesFolder, const QList<Outp
             throw std::runtime_error("Cannot write " + path.toStdString());
     }
     m_pack = folder.filePath(QStringLiteral("pictures.rcc"));
-    const int status = QProcess::execute(QStringLiteral(KIPPAMOO_RCC),
-                                         {QStringLiteral("--binary"), QStringLiteral("-o"), m_pack,
-                                          folder.filePath(QStringLiteral("pictures.qrc")),
-                                          QDir(picturesFolder).filePath(QStringLiteral("drawings.qrc"))});
+    QStringList arguments{QStringLiteral("--binary"), QStringLiteral("-o"), m_pack};
+    for (const OutputFile& file : files) {
+        if (file.path.endsWith(QLatin1String(".qrc")))
+            arguments << folder.filePath(file.path); // the resource lists, one for each resolution
+    }
+    arguments << QDir(picturesFolder).filePath(QStringLiteral("drawings.qrc"));
+    const int status = QProcess::execute(QStringLiteral(KIPPAMOO_RCC), arguments);
     if (status != 0 || !QResource::registerResource(m_pack))
         throw std::runtime_error("Cannot pack the pictures with " KIPPAMOO_RCC);
 }

@@ -19,8 +19,8 @@ struct OutputFile;
 // the pack is registered for as long as the overlay lives.
 class ResourceOverlay {
 public:
-    // `files` holds the pictures and the resource list "pictures.qrc" that
-    // names them. Throws std::runtime_error when the pack cannot be made.
+    // `files` holds the pictures and the resource lists (".qrc", one for
+    // each resolution) that name them. Throws std::runtime_error when the pack cannot be made.
     ResourceOverlay(const QString& picturesFolder, const QList<OutputFile>& files);
     ~ResourceOverlay();
     ResourceOverlay(const ResourceOverlay&) = delete;
