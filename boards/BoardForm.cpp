@@ -77,7 +77,6 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_definition(definition),
       m_engine(definition.rules, context.host, context.loop, context.random),
-      m_cover(platform::Picture::fromResource(definition.resourceName, QStringLiteral("Cover"))),
       m_faces(definition.resourceName, definition.faceNames, context.decodeFace)
 {
     setObjectName(definition.instanceName);
@@ -170,7 +169,6 @@ void BoardForm::buildCards()
             const int index = row * CardColumns + column;
             auto* card = new CardWidget(index, m_stage);
             card->setObjectName(QStringLiteral("Card%1").arg(index));
-            card->setPicture(m_cover);
             m_stage->place(card, QRect(column * ColumnStep + GridLeft, row * RowStep + GridTop, side, side));
             connect(card, &CardWidget::pressed, &m_engine, &BoardEngine::CoverMouseDown);
             m_cards[index] = card;
@@ -329,6 +327,9 @@ void BoardForm::SpeedButton2Click()
 
 void BoardForm::showEvent(QShowEvent* event)
 {
+    // The back and the faces are decoded when the board is first shown, at
+    // the size it is shown at: the boards are all made at the start.
+    usePicturesFor(devicePixelRatioF());
     QDialog::showEvent(event);
     if (QWindow* window = windowHandle())
         window->installEventFilter(this); // its exposure, once more if the window was made anew
