@@ -212,13 +212,12 @@ QList<QByteArray> backgroundTunes()
     return tunes;
 }
 
-// The window icon, read as the PNG it is: given only the resource's name,
-// which has no suffix, Qt would try its icon and image plugins for one that
-// reads it, before the first window can be shown.
+// The window icon, read as the PNG it is, by Qt's own reader: any other way
+// would load every image plugin installed before the first window can be shown.
 QIcon programIcon()
 {
     const QByteArray png = platform::resources::load(QStringLiteral("ICON"), QStringLiteral("MAINICON"));
-    return QIcon(QPixmap::fromImage(QImage::fromData(png, "PNG")));
+    return QIcon(QPixmap::fromImage(platform::readBuiltInFormat(png, "png")));
 }
 
 } // namespace

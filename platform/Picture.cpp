@@ -28,6 +28,18 @@ QRect centredFit(const QSize& natural, const QRect& box)
                  size);
 }
 
+QImage readBuiltInFormat(const QByteArray& data, const char* format, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = reader.errorString();
+    return image;
+}
+
 namespace {
 
 bool looksLikeJpeg(const QByteArray& data)
@@ -169,13 +181,10 @@ Picture Picture::fromData(const QByteArray& data)
         picture.m_svg = std::move(renderer);
         picture.m_naturalSize = picture.m_svg->defaultSize();
     } else if (data.startsWith("BM")) {
-        QBuffer buffer;
-        buffer.setData(data);
-        QImageReader reader(&buffer, "bmp");
-        const QImage bitmap = reader.read();
+        QString error;
+        const QImage bitmap = readBuiltInFormat(data, "bmp", &error);
         if (bitmap.isNull())
-            throw Error(QStringLiteral("The picture cannot be decoded (damaged bitmap: %1)")
-                            .arg(reader.errorString()));
+            throw Error(QStringLiteral("The picture cannot be decoded (damaged bitmap: %1)").arg(error));
         picture.m_format = Format::Bitmap;
         picture.m_image = withTransparentBackground(bitmap);
         picture.m_naturalSize = picture.m_image.size();

@@ -17,6 +17,12 @@ namespace kippamoo::platform {
 // never enlarged.
 QRect centredFit(const QSize& natural, const QRect& box);
 
+// Reads an image in a format Qt reads itself (PNG, BMP) with that reader
+// alone: left to detect the format, Qt would first load every image plugin
+// installed to ask each of them. Returns a null image, and the reason in
+// `error`, when it cannot.
+QImage readBuiltInFormat(const QByteArray& data, const char* format, QString* error = nullptr);
+
 // A picture from the program's resources: a JPEG photo-style picture, an SVG
 // drawing at its natural size, or a small bitmap whose lower-left colour is
 // drawn transparent (button glyphs). Copies share their data.
