@@ -38,11 +38,13 @@ const BuiltInFont builtInFonts[] = {
     {QLatin1StringView("Lato-Black.ttf"), QStringLiteral("Lato Black"), QFont::Black},
 };
 
+// Whether the system has the font: its family, upright, at its weight.
 bool isInstalled(const BuiltInFont& font)
 {
     const QStringList styles = QFontDatabase::styles(font.family);
     return std::any_of(styles.begin(), styles.end(), [&font](const QString& style) {
-        return QFontDatabase::weight(font.family, style) == font.weight && !QFontDatabase::italic(font.family, style);
+        const QFont installed = QFontDatabase::font(font.family, style, 12);
+        return installed.weight() == font.weight && installed.style() == QFont::StyleNormal;
     });
 }
 
