@@ -252,10 +252,7 @@ void BoardForm::usePicturesFor(qreal pixelRatio)
 // same one, and boards drawing at the same size share the drawing.
 SharedPicture BoardForm::coverDrawnAt(const DrawingSize& size) const
 {
-    return sharedDrawing(m_definition.resourceName, QStringLiteral("Cover"), size,
-                         [](const QString& type, const QString& name, double devicePixelsPerPixel) {
-                             return platform::Picture::fromResource(type, name, devicePixelsPerPixel);
-                         });
+    return sharedDrawing(m_definition.resourceName, QStringLiteral("Cover"), size, m_faces.decoder());
 }
 
 void BoardForm::showCard(int index)
@@ -317,7 +314,11 @@ void BoardForm::followScreen(QScreen* screen)
 void BoardForm::fillScreen(QScreen* screen)
 {
     setGeometry(screen->geometry());
-    usePicturesFor(screen->devicePixelRatio()); // a screen of another pixel ratio
+    // A screen of another pixel ratio. A board not shown yet takes its
+    // pictures when shown, once its layout has the new size: taken now, they
+    // would be decoded for the size it had before.
+    if (isVisible())
+        usePicturesFor(screen->devicePixelRatio());
 }
 
 void BoardForm::SpeedButton2Click()

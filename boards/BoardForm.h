@@ -30,7 +30,8 @@ struct BoardContext {
     GameHost& host;
     platform::MessageLoop& loop;
     platform::RandomGenerator& random;
-    // How the face pictures are decoded: from the resources unless a test counts them.
+    // How the board's pictures, its faces and its back, are decoded: from the
+    // resources unless a test counts them.
     FacePictures::Decoder decodeFace = {};
 };
 

@@ -24,6 +24,9 @@ public:
 
     FacePictures(QString resourceType, QStringList names, Decoder decode = {});
 
+    // How the faces are decoded, for the board's other pictures too.
+    const Decoder& decoder() const { return m_decode; }
+
     // The picture of a face value, decoded now if it has not been yet. Throws
     // platform::Error for a picture that cannot be decoded, and tries again next time.
     const platform::Picture& at(int faceValue);

@@ -200,7 +200,7 @@ void playWholeGame(boards::BoardForm& form)
 } // namespace
 
 // Faces are decoded when a card first shows them, then kept: a board that is
-// made and shown decodes none, and games played again, after the board was
+// made and shown decodes its back and no face, and games played again, after the board was
 // closed and opened anew, decode no face a second time.
 TEST(BoardFaces, eachFaceIsDecodedWhenFirstShownAndNeverAgain)
 {
@@ -216,7 +216,7 @@ TEST(BoardFaces, eachFaceIsDecodedWhenFirstShownAndNeverAgain)
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(decodes.isEmpty()) << "no face is decoded before a card shows it";
+    EXPECT_EQ(decodes.keys(), QStringList{"Cover"}) << "no face is decoded before a card shows it, only the back";
 
     for (int game = 0; game < 3; ++game) {
         SCOPED_TRACE(game);

@@ -5,6 +5,7 @@
 #include "boards/CardWidget.h"
 #include "boards/pairsu.h"
 #include "platform/Application.h"
+#include "platform/Picture.h"
 
 #include "tests/support/FakeGameHost.h"
 #include "tests/support/SeededRandom.h"
@@ -57,7 +58,9 @@ private:
 // A board filling the screen is painted once each time it is shown, and what
 // the screen shows is the board as it is: for the first time, again with a
 // card turned while it was hidden, and again through a native window made
-// anew. A second full paint would double the time a board takes to open.
+// anew. A second full paint would double the time a board takes to open, and
+// pictures decoded for the size the board had before it filled the screen
+// would be decoded for nothing.
 TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
 {
     struct Case {
@@ -73,7 +76,11 @@ TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
-    boards::TAnimalForm form({host, time, random});
+    int backDecodes = 0;
+    boards::TAnimalForm form({host, time, random, [&](const QString& type, const QString& name, double scale) {
+                                  backDecodes += name == QLatin1String("Cover");
+                                  return platform::Picture::fromResource(type, name, scale);
+                              }});
     PaintCounter paints(form);
     for (const Case& showing : cases) {
         SCOPED_TRACE(showing.name);
@@ -91,6 +98,9 @@ TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
                 for (int index = 0; index < CardCount; ++index)
                     EXPECT_EQ(paints.paintsOf(form.card(index)), 1) << "card " << index;
                 EXPECT_EQ(paints.paintsOf(form.ScoreLabel()), 1);
+                // The card back is decoded once, for the size the board fills
+                // the screen at, and kept.
+                EXPECT_EQ(backDecodes, 1);
                 // What the X server shows is the board as it is now.
                 const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage();
                 const QImage rendered = form.grab().toImage();
