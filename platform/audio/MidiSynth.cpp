@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace kippamoo::platform::audio {
 namespace {
@@ -49,6 +50,17 @@ std::shared_ptr<SoundFontSubset> subsetFor(const QString& path, const Repertoire
     if (!presets || !subset->keepOnly(*presets))
         return nullptr;
     return subset;
+}
+
+// FluidSynth fills its shared tables (default modulators, dither, conversions)
+// while it makes its first synthesizer, but marks them as filled before it
+// starts: a synthesizer made on another thread meanwhile would copy half-made
+// defaults and sound different. Making them one at a time lets the first finish.
+fluid_synth_t* newSynth(fluid_settings_t* settings)
+{
+    static std::mutex oneAtATime;
+    std::lock_guard lock(oneAtATime);
+    return new_fluid_synth(settings);
 }
 
 } // namespace
@@ -90,7 +102,7 @@ void MidiSynth::loadSoundFont(const QString& path, const Repertoire& repertoire)
         // sounds at most 95 notes at once; beyond the limit FluidSynth would
         // end the quietest note early, not fail.
         fluid_settings_setint(settings.get(), "synth.polyphony", Polyphony);
-        synth.reset(new_fluid_synth(settings.get()));
+        synth.reset(newSynth(settings.get()));
     }
     std::unique_ptr<soundFontFiles::SubsetName> subset;
     if (synth) {
