@@ -25,7 +25,6 @@
 #include "platform/SequencerDevice.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Timers.h"
-#include "platform/audio/MidiSynth.h"
 #include "platform/audio/DeferredSoundSystem.h"
 #include "sound/BackgroundMusic.h"
 
@@ -286,9 +285,8 @@ void Kippamoo::closeWindows()
 
 bool Kippamoo::soundFontStillLoading()
 {
-    platform::audio::SoundSystem* sound = m_parts->sound.opened();
-    const platform::audio::MidiSynth* synth = sound ? sound->sequencer().synth() : nullptr;
-    return synth && synth->stillLoading();
+    const platform::audio::SoundServices* sound = m_parts->sound.opened();
+    return sound && sound->soundFontStillLoading();
 }
 
 int runKippamoo(int& argc, char** argv)

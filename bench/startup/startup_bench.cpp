@@ -1,6 +1,7 @@
-// Measures the game's start-up against a bare Qt window: the time from
-// starting the process to its main window's first paint, and the peak memory,
-// as medians of several runs taken in turns. Run it on an X display (Xvfb):
+// Measures the game's start-up against a bare Qt window, a program of its own
+// that links Qt Widgets and nothing else: the time from starting the process
+// to its main window's first paint, and the peak memory, as medians of
+// several runs taken in turns. Run it on an X display (Xvfb):
 //   xvfb-run -a -s "-screen 0 800x600x24" startup_bench [runs]
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ struct Sample {
     double cpuMilliseconds = 0; // processor time used until the first paint
 };
 
-bool runOnce(const std::string& probe, const char* what, Sample& sample)
+bool runOnce(const std::string& probe, Sample& sample)
 {
     int output[2];
     if (pipe(output) != 0)
@@ -39,7 +40,7 @@ bool runOnce(const std::string& probe, const char* what, Sample& sample)
         dup2(output[1], STDOUT_FILENO);
         close(output[0]);
         close(output[1]);
-        execl(probe.c_str(), probe.c_str(), what, static_cast<char*>(nullptr));
+        execl(probe.c_str(), probe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(output[1]);
@@ -77,11 +78,12 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
     const std::string self(argv[0]);
-    const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
+    const std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    const std::string gameProbe = folder + "startup_probe", bareProbe = folder + "bare_window_probe";
     std::vector<double> gameTimes, bareTimes, gameMemory, bareMemory, gameReady, gameReadyMemory, gameCpu, bareCpu;
     for (int run = 0; run < runs + 1; ++run) {
         Sample game, bare;
-        if (!runOnce(probe, "game", game) || !runOnce(probe, "bare", bare)) {
+        if (!runOnce(gameProbe, game) || !runOnce(bareProbe, bare)) {
             std::fprintf(stderr, "a probe run failed (is DISPLAY set?)\n");
             return 1;
         }

@@ -13,7 +13,7 @@ private:
 
 class DeferredSoundSystem::Volume final : public OutputVolume {
 public:
-    Volume(DeferredSoundSystem& sound, OutputVolume& (SoundSystem::*which)()) : m_sound(sound), m_which(which) {}
+    Volume(DeferredSoundSystem& sound, OutputVolume& (SoundServices::*which)()) : m_sound(sound), m_which(which) {}
 
     bool hasVolumeControl() const override { return device().hasVolumeControl(); }
     std::optional<quint32> volume() const override { return device().volume(); }
@@ -23,7 +23,7 @@ private:
     OutputVolume& device() const { return (m_sound.open().*m_which)(); }
 
     DeferredSoundSystem& m_sound;
-    OutputVolume& (SoundSystem::*m_which)();
+    OutputVolume& (SoundServices::*m_which)();
 };
 
 namespace {
@@ -37,12 +37,12 @@ public:
     void play(std::function<void()> finished) override { m_sound.open().sequencer().play(std::move(finished)); }
     void stop() override
     {
-        if (SoundSystem* system = m_sound.opened())
+        if (SoundServices* system = m_sound.opened())
             system->sequencer().stop();
     }
     void close() override
     {
-        if (SoundSystem* system = m_sound.opened())
+        if (SoundServices* system = m_sound.opened())
             system->sequencer().close();
     }
 
@@ -52,21 +52,22 @@ private:
 
 } // namespace
 
-DeferredSoundSystem::DeferredSoundSystem(QStringList soundFontCandidates, Repertoire repertoire)
+DeferredSoundSystem::DeferredSoundSystem(QStringList soundFontCandidates, Repertoire repertoire, Opener opener)
     : m_soundFontCandidates(std::move(soundFontCandidates)),
       m_repertoire(std::move(repertoire)),
+      m_opener(std::move(opener)),
       m_effects(std::make_unique<Effects>(*this)),
-      m_effectsVolume(std::make_unique<Volume>(*this, &SoundSystem::effectsVolume)),
-      m_musicVolume(std::make_unique<Volume>(*this, &SoundSystem::musicVolume))
+      m_effectsVolume(std::make_unique<Volume>(*this, &SoundServices::effectsVolume)),
+      m_musicVolume(std::make_unique<Volume>(*this, &SoundServices::musicVolume))
 {
 }
 
 DeferredSoundSystem::~DeferredSoundSystem() = default;
 
-SoundSystem& DeferredSoundSystem::open()
+SoundServices& DeferredSoundSystem::open()
 {
     if (!m_system)
-        m_system.emplace(m_soundFontCandidates, m_repertoire);
+        m_system = m_opener(m_soundFontCandidates, m_repertoire);
     return *m_system;
 }
 

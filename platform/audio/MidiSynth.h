@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "Repertoire.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -22,11 +24,6 @@ class StereoVolume;
 namespace soundFontFiles {
 class SubsetName;
 }
-
-// The tunes a synthesizer will be asked to play, read when its sound font
-// loads: it then loads only the presets they sound with. Empty, or throwing,
-// means any tune, and the whole sound font.
-using Repertoire = std::function<QList<QByteArray>()>;
 
 // One FluidSynth synthesizer for the whole run, with the General MIDI sound
 // font loaded once, playing one tune at a time and rendered on demand by

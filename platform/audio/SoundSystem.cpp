@@ -32,4 +32,10 @@ std::unique_ptr<SequencerDevice> SoundSystem::musicDevice()
     return std::make_unique<SequencerHandle>(m_sequencer);
 }
 
+bool SoundSystem::soundFontStillLoading() const
+{
+    const MidiSynth* synth = m_sequencer.synth();
+    return synth && synth->stillLoading();
+}
+
 } // namespace kippamoo::platform::audio

@@ -3,16 +3,16 @@
 #include "AudioOutput.h"
 #include "FluidSynthSequencer.h"
 #include "SdlEffectPlayer.h"
+#include "SoundServices.h"
 #include "StereoVolume.h"
 
 #include <memory>
 
 namespace kippamoo::platform::audio {
 
-// Everything that sounds, made once at start: the output, the effects, the
-// music device and the two volumes the options dialog sets. It must outlive
-// whatever it hands out.
-class SoundSystem {
+// The sound through SDL2_mixer and FluidSynth, made once: the output, the
+// effects, the music sequencer and the two volumes.
+class SoundSystem final : public SoundServices {
 public:
     static constexpr quint32 InitialEffectsVolume = stereo::bothChannels(startingLevel::effects);
     static constexpr quint32 InitialMusicVolume = stereo::bothChannels(startingLevel::music);
@@ -22,14 +22,13 @@ public:
     SoundSystem& operator=(const SoundSystem&) = delete;
 
     const AudioOutput& output() const { return m_output; }
-    EffectPlayer& effects() { return m_effects; }
-    // The music device for the music player: it forwards to the one sequencer.
+    EffectPlayer& effects() override { return m_effects; }
+    FluidSynthSequencer& sequencer() override { return m_sequencer; }
+    // A music device for the music player that forwards to the one sequencer.
     std::unique_ptr<SequencerDevice> musicDevice();
-    FluidSynthSequencer& sequencer() { return m_sequencer; }
-    // "Wave output device 0": the loudness of the effects.
-    OutputVolume& effectsVolume() { return m_effectsVolume; }
-    // "MIDI output device 0": the loudness of the music.
-    OutputVolume& musicVolume() { return m_musicVolume; }
+    OutputVolume& effectsVolume() override { return m_effectsVolume; }
+    OutputVolume& musicVolume() override { return m_musicVolume; }
+    bool soundFontStillLoading() const override;
 
 private:
     AudioOutput m_output;

@@ -58,6 +58,10 @@ for _ in $(seq 100); do
 done
 [ -n "$tune_file" ] || fail "the game wrote no tune file in the runtime directory"
 [ "$(dirname "$(dirname "$tune_file")")" = "$XDG_RUNTIME_DIR" ] || fail "the tune file is at $tune_file"
+# The installed game found its sound: the tune plays, with no error box over the menu.
+sleep 1
+[ "$(xdotool search --onlyvisible --class "^$window_class\$" | wc -l)" -eq 1 ] \
+    || fail "an error box is shown over the menu: $(xdotool search --onlyvisible --class "^$window_class\$" getwindowname %@ | tr '\n' ' ')"
 # "Close" on the menu, 89 x 37 at (496, 408).
 xdotool mousemove --sync --window "$window" 540 426 click 1
 ended "Close"

@@ -21,6 +21,13 @@ for file in bin/kippamoo "share/applications/$id.desktop" "share/metainfo/$id.me
     [ -s "$prefix/$file" ] || fail "$file was not installed"
 done
 
+# The game finds its sound module through its run path, relative to itself.
+module="$(find "$prefix" -name libkippamoo-sound.so)"
+[ -n "$module" ] || fail "the sound module was not installed"
+run_path="$(readelf -d "$prefix/bin/kippamoo" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
+[ "$(realpath "${run_path//\$ORIGIN/$prefix/bin}")" = "$(dirname "$(realpath "$module")")" ] \
+    || fail "the game's run path \"$run_path\" does not lead to its sound module at $module"
+
 # Each PNG icon is as large as the folder it is in says (a PNG's width and
 # height are the big-endian words at bytes 16 and 20).
 for side in 48 64 128 256; do

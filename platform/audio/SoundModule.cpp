@@ -1,0 +1,79 @@
+#include "SoundModule.h"
+
+#include "platform/Error.h"
+
+#include <dlfcn.h>
+
+namespace kippamoo::platform::audio {
+namespace {
+
+class NoEffects final : public EffectPlayer {
+public:
+    void play(SoundEffect) override {}
+};
+
+class NoVolumeControl final : public OutputVolume {
+public:
+    bool hasVolumeControl() const override { return false; }
+    std::optional<quint32> volume() const override { return std::nullopt; }
+    bool setVolume(quint32) override { return false; }
+};
+
+// A music device that cannot open a tune, and says why.
+class NoSequencer final : public SequencerDevice {
+public:
+    explicit NoSequencer(QString why) : m_why(std::move(why)) {}
+    void open(const QString&) override { throw Error(m_why); }
+    void play(std::function<void()>) override {}
+    void stop() override {}
+    void close() override {}
+
+private:
+    QString m_why;
+};
+
+// No sound at all: what the game has when the sound module cannot be loaded.
+class Silence final : public SoundServices {
+public:
+    explicit Silence(const QString& why) : m_sequencer(QStringLiteral("No sound can be played: %1").arg(why)) {}
+
+    EffectPlayer& effects() override { return m_effects; }
+    SequencerDevice& sequencer() override { return m_sequencer; }
+    OutputVolume& effectsVolume() override { return m_effectsVolume; }
+    OutputVolume& musicVolume() override { return m_musicVolume; }
+    bool soundFontStillLoading() const override { return false; }
+
+private:
+    NoEffects m_effects;
+    NoSequencer m_sequencer;
+    NoVolumeControl m_effectsVolume;
+    NoVolumeControl m_musicVolume;
+};
+
+QString lastLoadError()
+{
+    const char* error = dlerror();
+    return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
+}
+
+} // namespace
+
+std::unique_ptr<SoundServices> openSoundModule(const QStringList& soundFontCandidates, const Repertoire& repertoire,
+                                               const char* fileName)
+{
+    // Called from the program itself, so the program's run path is searched.
+    // The module stays loaded to the end: what it made, and its threads, may
+    // outlive any one owner.
+    void* module = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return std::make_unique<Silence>(lastLoadError());
+    const auto entry = reinterpret_cast<soundModule::Entry>(dlsym(module, soundModule::EntryPoint));
+    if (!entry)
+        return std::make_unique<Silence>(lastLoadError());
+    std::unique_ptr<SoundServices> sound(entry(soundFontCandidates, repertoire));
+    if (!sound)
+        return std::make_unique<Silence>(QStringLiteral("the sound could not be set up"));
+    return sound;
+}
+
+} // namespace kippamoo::platform::audio
