@@ -12,9 +12,10 @@ namespace kippamoo::platform::audio {
 
 // The sound system, opened when something first needs it rather than at
 // start: loading the sound libraries, opening the output and starting the
-// synthesizer take long enough to be seen before the menu's first paint. The effects, the music device and the
-// two volumes it hands out are stand-ins that open it on their first use, so
-// the windows can be made with them before any sound is opened.
+// synthesizer take long enough to be seen before the menu's first paint. The
+// effects, the music device and the two volumes it hands out are stand-ins
+// that open it on their first use, so the windows can be made with them
+// before any sound is opened.
 class DeferredSoundSystem {
 public:
     using Opener = std::function<std::unique_ptr<SoundServices>(const QStringList& soundFontCandidates,

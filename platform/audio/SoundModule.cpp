@@ -1,23 +1,12 @@
 #include "SoundModule.h"
 
 #include "platform/Error.h"
+#include "platform/NoSound.h"
 
 #include <dlfcn.h>
 
 namespace kippamoo::platform::audio {
 namespace {
-
-class NoEffects final : public EffectPlayer {
-public:
-    void play(SoundEffect) override {}
-};
-
-class NoVolumeControl final : public OutputVolume {
-public:
-    bool hasVolumeControl() const override { return false; }
-    std::optional<quint32> volume() const override { return std::nullopt; }
-    bool setVolume(quint32) override { return false; }
-};
 
 // A music device that cannot open a tune, and says why.
 class NoSequencer final : public SequencerDevice {
@@ -44,7 +33,7 @@ public:
     bool soundFontStillLoading() const override { return false; }
 
 private:
-    NoEffects m_effects;
+    SilentEffectPlayer m_effects;
     NoSequencer m_sequencer;
     NoVolumeControl m_effectsVolume;
     NoVolumeControl m_musicVolume;

@@ -5,6 +5,7 @@
 // program of its own.
 #include "MidiFixtures.h"
 #include "SoundAnalysis.h"
+#include "SynthRendering.h"
 
 #include "platform/audio/MidiSynth.h"
 #include "platform/audio/SoundFont.h"
@@ -39,32 +40,7 @@ namespace {
 using platform::audio::MidiSynth;
 using platform::audio::StereoVolume;
 
-constexpr int Block = 512;
 constexpr int SynthsAtOnce = 4;
-
-StereoSound renderFor(MidiSynth& synth, const QByteArray& tune, qint64 frames)
-{
-    synth.load(tune);
-    synth.play({});
-    StereoSound sound;
-    std::vector<qint16>& samples = sound.samples();
-    while (sound.frames() < frames) {
-        const size_t start = samples.size();
-        samples.resize(start + 2 * Block);
-        synth.render(samples.data() + start, Block);
-    }
-    synth.close();
-    return sound;
-}
-
-std::string firstDifference(const StereoSound& one, const StereoSound& other)
-{
-    for (qint64 frame = 0; frame < std::min(one.frames(), other.frames()); ++frame) {
-        if (one.left(frame) != other.left(frame) || one.right(frame) != other.right(frame))
-            return "first difference at frame " + std::to_string(frame);
-    }
-    return {};
-}
 
 // Makes the synthesizers at once and plays the same note on each: what the
 // first difference is, or empty when they all sound the same.
@@ -80,13 +56,13 @@ std::string synthesizersMadeAtOnceDiffer(const QString& font)
             return "a synthesizer did not load the sound font";
     }
     const QByteArray tune = heldNoteTune(0.3);
-    const StereoSound first = renderFor(*synths.front(), tune, 22050);
+    const StereoSound first = renderTune(*synths.front(), tune, 0.5);
     if (first.rmsLeft() < 500.0)
         return "the first synthesizer is silent";
     for (size_t other = 1; other < synths.size(); ++other) {
-        const std::string difference = firstDifference(renderFor(*synths[other], tune, 22050), first);
-        if (!difference.empty())
-            return "synthesizer " + std::to_string(other) + ": " + difference;
+        const std::string found = difference(renderTune(*synths[other], tune, 0.5), first);
+        if (!found.empty())
+            return "synthesizer " + std::to_string(other) + ": " + found;
     }
     return {};
 }

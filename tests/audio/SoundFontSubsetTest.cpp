@@ -3,6 +3,7 @@
 // through the cut-down font is the same, sample for sample, as through the whole.
 #include "MidiFixtures.h"
 #include "SoundAnalysis.h"
+#include "SynthRendering.h"
 #include "tests/support/QtPrinting.h"
 
 #include "platform/Resources.h"
@@ -339,8 +340,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ----- Music through the subset
 
-constexpr int Block = 512;
-
 // A synthesizer of its own: FluidSynth renders the same from a fresh one every time.
 struct FreshSynth {
     FreshSynth(const QString& font, platform::audio::Repertoire repertoire = {})
@@ -350,35 +349,6 @@ struct FreshSynth {
     StereoVolume volume;
     MidiSynth synth;
 };
-
-// Renders the tune to its end (or `limit` seconds) in blocks as the sound output asks.
-StereoSound renderTune(MidiSynth& synth, const QByteArray& tune, double limit = 180)
-{
-    bool finished = false;
-    synth.load(tune);
-    synth.play([&finished] { finished = true; });
-    StereoSound sound;
-    std::vector<qint16>& samples = sound.samples();
-    while (!finished && sound.frames() < qint64(limit * 44100)) {
-        const size_t start = samples.size();
-        samples.resize(start + 2 * Block);
-        synth.render(samples.data() + start, Block);
-    }
-    synth.close();
-    return sound;
-}
-
-// How many samples differ, and where the first is.
-std::string difference(const StereoSound& one, const StereoSound& other)
-{
-    if (one.frames() != other.frames())
-        return "lengths " + std::to_string(one.frames()) + " and " + std::to_string(other.frames());
-    for (qint64 frame = 0; frame < one.frames(); ++frame) {
-        if (one.left(frame) != other.left(frame) || one.right(frame) != other.right(frame))
-            return "first difference at frame " + std::to_string(frame);
-    }
-    return {};
-}
 
 TEST(SubsetMusic, APresetSoundsAsInTheWholeFontWithTheSampleItChose)
 {

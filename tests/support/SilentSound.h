@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/EffectPlayer.h"
-#include "platform/OutputVolume.h"
+#include "platform/NoSound.h"
 #include "platform/SequencerDevice.h"
 
 namespace kippamoo::test {
 
-// Effects that make no sound.
-class SilentEffectPlayer final : public platform::EffectPlayer {
-public:
-    void play(platform::SoundEffect) override {}
-};
+using platform::NoVolumeControl;
+using platform::SilentEffectPlayer;
 
 // A music device that opens anything and plays in silence, never reaching an end.
 class SilentSequencer final : public platform::SequencerDevice {
@@ -25,14 +21,6 @@ public:
 
 private:
     QString m_openedFile;
-};
-
-// An output with no volume to read or set.
-class NoVolumeControl final : public platform::OutputVolume {
-public:
-    bool hasVolumeControl() const override { return false; }
-    std::optional<quint32> volume() const override { return std::nullopt; }
-    bool setVolume(quint32) override { return false; }
 };
 
 } // namespace kippamoo::test
