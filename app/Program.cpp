@@ -3,16 +3,8 @@
 #include "GameServices.h"
 #include "memoryMatchu.h"
 
-#include "boards/LoAlphaU.h"
-#include "boards/UpAlphaU.h"
-#include "boards/alphamatch3u.h"
-#include "boards/coloursu.h"
-#include "boards/facepairsu.h"
-#include "boards/musicpaiirsu.h"
-#include "boards/numpairsu.h"
-#include "boards/pairs2u.h"
-#include "boards/pairsu.h"
-#include "boards/shapepairs3u.h"
+#include "boards/BoardCatalogue.h"
+#include "boards/BoardForm.h"
 #include "options/volcontrl.h"
 
 #include "platform/Application.h"
@@ -39,18 +31,6 @@
 #include <cstdlib>
 
 namespace kippamoo::app {
-
-namespace {
-
-template <typename Board>
-boards::BoardForm* make(std::vector<std::unique_ptr<boards::BoardForm>>& made, const boards::BoardContext& context,
-                        QWidget* owner)
-{
-    made.push_back(std::make_unique<Board>(context, owner));
-    return made.back().get();
-}
-
-} // namespace
 
 // Watches for the menu's first paint, and for input that comes before the
 // start has finished, which must find every window made.
@@ -126,21 +106,12 @@ void Program::makeRemainingWindows()
 {
     const boards::BoardContext context{*m_services, m_loop, m_random};
     QWidget* owner = m_mainForm.get(); // keeps the boards above the menu
-    auto* animalWords = make<boards::TAnimalWordForm>(m_boards, context, owner);
-    auto* shapes = make<boards::TShapesForm>(m_boards, context, owner);
-    auto* numbers = make<boards::TNumMAtchForm>(m_boards, context, owner);
-    auto* capitals = make<boards::TAlphaMatchForm>(m_boards, context, owner);
-    auto* smallLetters = make<boards::TloAlphaForm>(m_boards, context, owner);
-    auto* upperLower = make<boards::TUpLoForm>(m_boards, context, owner);
-    auto* animals = make<boards::TAnimalForm>(m_boards, context, owner);
-    auto* music = make<boards::TMusicMatchForm>(m_boards, context, owner);
-    auto* colours = make<boards::TColourMatchForm>(m_boards, context, owner);
-    auto* funnyFaces = make<boards::TFacesForm>(m_boards, context, owner);
-
-    m_boardOfButton = {animals, animalWords, shapes, numbers, capitals, smallLetters, upperLower,
-                       colours, music,   funnyFaces};
-    for (int button = 0; button < static_cast<int>(m_boardOfButton.size()); ++button)
-        m_mainForm->setBoard(button, m_boardOfButton[button]);
+    m_boardOfButton.assign(size_t(boards::boardCatalogue().size()), nullptr);
+    for (int slot : boards::menuSlotsInCreationOrder()) {
+        m_boards.push_back(boards::boardCatalogue().at(slot).makeWindow(context, owner));
+        m_boardOfButton[size_t(slot)] = m_boards.back().get();
+        m_mainForm->setBoard(slot, m_boardOfButton[size_t(slot)]);
+    }
 
     m_volumeControl = std::make_unique<options::TVolumeControl>(m_effectsVolume, m_musicVolume,
                                                                 m_services->settings, m_mainForm.get());

@@ -2,6 +2,7 @@
 
 #include "GameServices.h"
 #include "MenuControls.h"
+#include "MenuLayout.h"
 
 #include "boards/BoardCatalogue.h"
 #include "boards/BoardForm.h"
@@ -35,29 +36,6 @@ namespace {
 const QColor cream(255, 251, 240);
 constexpr int GameFontPixels = 21;
 
-struct GameButtonLook {
-    const char* caption;
-    QColor colour;
-};
-
-// The game buttons from top to bottom, 40 pixels apart, in the order of the
-// board catalogue.
-const std::array<GameButtonLook, TMainForm::GameButtonCount> gameButtonLooks{{
-    {"Pictures", QColor(199, 255, 196)},
-    {"Picture - Words", QColor(255, 196, 196)},
-    {"Shapes", QColor(255, 106, 181)},
-    {"Numbers", QColor(255, 128, 255)},
-    {"Letters 'A'", QColor(128, 128, 255)},
-    {"Letters 'a'", QColor(255, 255, 255)},
-    {"Letters 'A - a'", QColor(196, 255, 255)},
-    {"Colours", QColor(242, 230, 255)},
-    {"Music", cream},
-    {"Funny Faces", QColor(255, 157, 206)},
-}};
-constexpr QPoint FirstGameButton{384, 4};
-constexpr QSize GameButtonSize{201, 33};
-constexpr int GameButtonStep = 40;
-
 const QString menuPictures = QStringLiteral("TMAINFORM");
 
 // The button an arrow key moves the highlight to: up and down the column of
@@ -65,17 +43,17 @@ const QString menuPictures = QStringLiteral("TMAINFORM");
 // "Close", staying put at the edges.
 int buttonAfterArrow(int index, int key)
 {
-    const int lastGame = TMainForm::GameButtonCount - 1;
-    const bool bottomRow = index >= TMainForm::OptionsButtonIndex;
+    const int lastGame = TMainForm::gameButtonCount() - 1;
+    const bool bottomRow = index >= TMainForm::optionsButtonIndex();
     switch (key) {
     case Qt::Key_Up:
         return bottomRow ? lastGame : std::max(index - 1, 0);
     case Qt::Key_Down:
         return bottomRow ? index : index + 1;
     case Qt::Key_Left:
-        return index == TMainForm::CloseButtonIndex ? TMainForm::OptionsButtonIndex : index;
+        return index == TMainForm::closeButtonIndex() ? TMainForm::optionsButtonIndex() : index;
     case Qt::Key_Right:
-        return index == TMainForm::OptionsButtonIndex ? TMainForm::CloseButtonIndex : index;
+        return index == TMainForm::optionsButtonIndex() ? TMainForm::closeButtonIndex() : index;
     default:
         return index;
     }
@@ -93,8 +71,21 @@ widgets::FlatButton* makeButton(const QString& caption, const QColor& colour, co
 
 } // namespace
 
+int TMainForm::gameButtonCount()
+{
+    return int(boards::boardCatalogue().size());
+}
+
+QSize TMainForm::clientSize()
+{
+    return MenuLayout(gameButtonCount()).clientSize();
+}
+
 TMainForm::TMainForm(GameServices& services, platform::RandomGenerator& random)
-    : Tunes(sound::BackgroundMusic::defaultTunes()), m_services(services), m_random(random)
+    : Tunes(sound::BackgroundMusic::defaultTunes()),
+      m_services(services),
+      m_random(random),
+      m_gameButtons(size_t(gameButtonCount()))
 {
     setObjectName(QStringLiteral("MainForm"));
     MediaPlayer1 = &services.player();
@@ -125,8 +116,8 @@ void TMainForm::FormCreate()
     setPalette(background);
     setAutoFillBackground(true);
     setMouseTracking(true);
-    setMinimumSize(ClientSize);
-    resize(ClientSize);
+    setMinimumSize(clientSize());
+    resize(clientSize());
     // The menu keeps its size on every screen: on one of a higher pixel ratio its
     // pictures come from their finer resolution.
     m_background = platform::Picture::fromResource(menuPictures, QStringLiteral("rockroll"), devicePixelRatioF());
@@ -154,37 +145,34 @@ void TMainForm::buildControls()
     m_link->setAccessibleDescription(WebSiteAddress);
     connect(static_cast<PressableLabel*>(m_link), &PressableLabel::pressed, this, &TMainForm::Label2MouseDown);
 
+    const MenuLayout layout(gameButtonCount());
     m_bevel = new LeftLineBevel(this);
     m_bevel->setObjectName(QStringLiteral("Bevel1"));
-    m_bevel->setGeometry(372, 8, 5, 433);
+    m_bevel->setGeometry(layout.divider());
 
-    for (int index = 0; index < GameButtonCount; ++index) {
-        const GameButtonLook& look = gameButtonLooks[index];
-        const QRect geometry(FirstGameButton + QPoint(0, index * GameButtonStep), GameButtonSize);
-        auto* button = makeButton(QString::fromLatin1(look.caption), look.colour, geometry, this);
+    for (int index = 0; index < gameButtonCount(); ++index) {
+        const boards::BoardDefinition& board = boards::boardCatalogue().at(index);
+        auto* button = makeButton(board.menuButton.caption, board.menuButton.colour, layout.gameButton(index), this);
+        button->setObjectName(board.menuButton.objectName);
+        button->setAccessibleDescription(QStringLiteral("Plays ") + board.title);
         m_gameButtons[index].button = button;
-        m_gameButtons[index].previewName = boards::boardCatalogue().at(index).previewName;
-        button->setAccessibleDescription(QStringLiteral("Plays ") + boards::boardCatalogue().at(index).title);
+        m_gameButtons[index].previewName = board.previewName;
         connect(button, &QAbstractButton::clicked, this, [this, index] { GameButtonClick(index); });
         connect(button, &widgets::FlatButton::mouseMoved, this, [this, index] { GameButtonMouseMove(index); });
     }
-    // The component names of the game buttons, top to bottom ("Close" is SpeedButton8).
-    const std::array<int, GameButtonCount> buttonNumbers{1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
-    for (int index = 0; index < GameButtonCount; ++index)
-        m_gameButtons[index].button->setObjectName(QStringLiteral("SpeedButton%1").arg(buttonNumbers[index]));
 
-    m_optionsButton = makeButton(QStringLiteral("Options"), Qt::white, QRect(384, 408, 101, 37), this);
+    m_optionsButton = makeButton(QStringLiteral("Options"), Qt::white, layout.optionsButton(), this);
     m_optionsButton->setObjectName(QStringLiteral("SpeedButton12"));
     connect(m_optionsButton, &QAbstractButton::clicked, this, &TMainForm::SpeedButton12Click);
 
-    m_closeButton = makeButton(QStringLiteral("Close"), Qt::white, QRect(496, 408, 89, 37), this);
+    m_closeButton = makeButton(QStringLiteral("Close"), Qt::white, layout.closeButton(), this);
     m_closeButton->setObjectName(QStringLiteral("SpeedButton8"));
     m_closeButton->setGlyph(platform::Picture::fromResource(menuPictures, QStringLiteral("CloseGlyph")));
     connect(m_closeButton, &QAbstractButton::clicked, this, &TMainForm::SpeedButton8Click);
 
     // The pointer takes over from the keyboard as soon as it moves or presses
     // anywhere on the menu.
-    for (int index = 0; index < MenuButtonCount; ++index)
+    for (int index = 0; index < menuButtonCount(); ++index)
         connect(menuButton(index), &widgets::FlatButton::mouseMoved, this, &TMainForm::hideHighlight);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
@@ -192,9 +180,9 @@ void TMainForm::buildControls()
 
 widgets::FlatButton* TMainForm::menuButton(int index) const
 {
-    if (index == OptionsButtonIndex)
+    if (index == optionsButtonIndex())
         return m_optionsButton;
-    if (index == CloseButtonIndex)
+    if (index == closeButtonIndex())
         return m_closeButton;
     return m_gameButtons.at(index).button;
 }
@@ -293,9 +281,9 @@ void TMainForm::showHighlight(int index)
 {
     m_highlight = index;
     m_highlightShown = true;
-    for (int button = 0; button < MenuButtonCount; ++button)
+    for (int button = 0; button < menuButtonCount(); ++button)
         menuButton(button)->setKeyboardHover(button == index);
-    if (index < GameButtonCount)
+    if (index < gameButtonCount())
         GameButtonMouseMove(index);
     else
         FormMouseMove(); // on the way down to "Options" the pointer crosses the bare menu
@@ -308,7 +296,7 @@ void TMainForm::hideHighlight()
     if (!m_highlightShown)
         return;
     m_highlightShown = false;
-    for (int button = 0; button < MenuButtonCount; ++button)
+    for (int button = 0; button < menuButtonCount(); ++button)
         menuButton(button)->releaseKeyboardHover();
 }
 

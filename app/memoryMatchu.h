@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QScreen;
@@ -34,16 +35,17 @@ namespace kippamoo::app {
 class GameServices;
 class PreviewImage;
 
-// The main menu window: the title picture, a column of ten game buttons with a
-// preview of each board, "Options" and "Close", and an invisible link to the
+// The main menu window: the title picture, a column of game buttons, one for
+// each board of the catalogue, with a preview of each board, "Options" and "Close", and an invisible link to the
 // web site over the title. It starts the first tune, switches the display
 // mode for the run, and applies the options when their dialog closes.
 class TMainForm final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int GameButtonCount = 10;
-    static constexpr QSize ClientSize{594, 450};
+    // One game button for each board of the catalogue.
+    static int gameButtonCount();
+    static QSize clientSize();
     static inline const QString WebSiteAddress = QStringLiteral("https://kippamoo.org/");
 
     TMainForm(GameServices& services, platform::RandomGenerator& random);
@@ -76,11 +78,11 @@ public:
     void SpeedButton12Click();
     void Label2MouseDown();
 
-    // The buttons the arrow keys go through: the ten game buttons from the
-    // top, then "Options" and "Close".
-    static constexpr int OptionsButtonIndex = GameButtonCount;
-    static constexpr int CloseButtonIndex = GameButtonCount + 1;
-    static constexpr int MenuButtonCount = GameButtonCount + 2;
+    // The buttons the arrow keys go through: the game buttons from the top,
+    // then "Options" and "Close".
+    static int optionsButtonIndex() { return gameButtonCount(); }
+    static int closeButtonIndex() { return gameButtonCount() + 1; }
+    static int menuButtonCount() { return gameButtonCount() + 2; }
     widgets::FlatButton* menuButton(int index) const;
     // The button the keyboard's highlight is on, or -1 while it is not shown.
     int highlightedButton() const { return m_highlightShown ? m_highlight : -1; }
@@ -124,7 +126,7 @@ private:
     GameServices& m_services;
     platform::RandomGenerator& m_random;
     platform::Picture m_background; // rockroll
-    std::array<GameButton, GameButtonCount> m_gameButtons;
+    std::vector<GameButton> m_gameButtons;
     widgets::FlatButton* m_optionsButton = nullptr;
     widgets::FlatButton* m_closeButton = nullptr;
     PreviewImage* m_preview = nullptr;

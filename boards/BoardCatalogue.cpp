@@ -1,5 +1,17 @@
 #include "BoardCatalogue.h"
 
+#include "LoAlphaU.h"
+#include "UpAlphaU.h"
+#include "alphamatch3u.h"
+#include "coloursu.h"
+#include "facepairsu.h"
+#include "musicpaiirsu.h"
+#include "numpairsu.h"
+#include "pairs2u.h"
+#include "pairsu.h"
+#include "shapepairs3u.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace kippamoo::boards {
@@ -61,64 +73,118 @@ const QStringList spokenFunnyFaces{
 const QColor teal(0, 128, 128);
 const QColor paleYellow(255, 255, 202);
 const QColor maroon(128, 0, 0);
+const QColor cream(255, 251, 240);
+
+template <typename Window>
+std::unique_ptr<BoardForm> makeWindow(const BoardContext& context, QWidget* parent)
+{
+    return std::make_unique<Window>(context, parent);
+}
+
+// The deal draws from every face but the partners.
+QList<BoardDefinition> withFaceCounts(QList<BoardDefinition> boards)
+{
+    for (BoardDefinition& board : boards)
+        board.rules.faceCount = int(board.faceNames.size()) - board.rules.partnerOffset;
+    return boards;
+}
 
 } // namespace
 
 const QList<BoardDefinition>& boardCatalogue()
 {
-    static const QList<BoardDefinition> boards{
+    static const QList<BoardDefinition> boards = withFaceCounts({
         {.instanceName = u"AnimalForm"_s, .resourceName = u"TANIMALFORM"_s, .previewName = u"pairs"_s,
          .title = u"Picture Pairs"_s, .windowText = u"Pairs"_s,
          .windowColour = {198, 255, 218}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = animals, .spokenFaces = spokenAnimals,
-         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = false},
+         .menuButton = {u"Pictures"_s, {199, 255, 196}, u"SpeedButton1"_s},
+         .creationOrder = 7, .makeWindow = makeWindow<TAnimalForm>,
+         .preview = {{0, 7, 6, 1}, 4, false}},
         {.instanceName = u"AnimalWordForm"_s, .resourceName = u"TANIMALWORDFORM"_s, .previewName = u"Pairs2"_s,
          .title = u"Picture - Word Pairs"_s, .windowText = u"Picture - Word Pairs"_s,
          .windowColour = {255, 196, 196}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = animals + animalWords, .spokenFaces = spokenAnimals + spokenWords(),
-         .rules = {.faceCount = 10, .partnerOffset = 10, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 10, .scoreLineInCountdown = true},
+         .menuButton = {u"Picture - Words"_s, {255, 196, 196}, u"SpeedButton2"_s},
+         .creationOrder = 1, .makeWindow = makeWindow<TAnimalWordForm>,
+         .preview = {{2, 9, 5, 4}, 13, false}},
         {.instanceName = u"ShapesForm"_s, .resourceName = u"TSHAPESFORM"_s, .previewName = u"shapes"_s,
          .title = u"Shape Pairs"_s, .windowText = u"Shape Pairs"_s,
          .windowColour = {255, 106, 181}, .textColour = {0, 64, 0}, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = animals, .spokenFaces = spokenShapes,
-         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Shapes"_s, {255, 106, 181}, u"SpeedButton3"_s},
+         .creationOrder = 2, .makeWindow = makeWindow<TShapesForm>,
+         .preview = {{0, 7, 2, 3}, 8, false}},
         {.instanceName = u"NumMAtchForm"_s, .resourceName = u"TNUMMATCHFORM"_s, .previewName = u"numbers"_s,
          .title = u"Number Pairs"_s, .windowText = u"NumMAtchForm"_s,
          .windowColour = {255, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = animals, .spokenFaces = spokenNumbers,
-         .rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Numbers"_s, {255, 128, 255}, u"SpeedButton4"_s},
+         .creationOrder = 3, .makeWindow = makeWindow<TNumMAtchForm>,
+         .preview = {{2, 3, 1, 8}, 5, false}},
         {.instanceName = u"AlphaMatchForm"_s, .resourceName = u"TALPHAMATCHFORM"_s, .previewName = u"upletters"_s,
          .title = u"Uppercase Pairs"_s, .windowText = u"AlphaMatchForm"_s,
          .windowColour = {128, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = capitals, .spokenFaces = spokenCapitals,
-         .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = false}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = false},
+         .menuButton = {u"Letters 'A'"_s, {128, 128, 255}, u"SpeedButton5"_s},
+         .creationOrder = 4, .makeWindow = makeWindow<TAlphaMatchForm>,
+         .preview = {{0, 1, 2, 10}, 12, false}},
         {.instanceName = u"loAlphaForm"_s, .resourceName = u"TLOALPHAFORM"_s, .previewName = u"loletters"_s,
          .title = u"Lower Case Pairs"_s, .windowText = u"loAlphaForm"_s,
          .windowColour = teal, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
          .faceNames = smallLetters, .spokenFaces = spokenSmallLetters,
-         .rules = {.faceCount = 26, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Letters 'a'"_s, Qt::white, u"SpeedButton6"_s},
+         .creationOrder = 5, .makeWindow = makeWindow<TloAlphaForm>,
+         .preview = {{0, 3, 6, 18}, 1, false}},
         {.instanceName = u"UpLoForm"_s, .resourceName = u"TUPLOFORM"_s, .previewName = u"uplo"_s,
          .title = u"Upper - Lower Pairs"_s, .windowText = u"UpLoForm"_s,
          .windowColour = {196, 255, 255}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 4,
          .faceNames = smallLetters + capitals, .spokenFaces = spokenSmallLetters + spokenCapitals,
-         .rules = {.faceCount = 26, .partnerOffset = 26, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 26, .scoreLineInCountdown = true},
+         .menuButton = {u"Letters 'A - a'"_s, {196, 255, 255}, u"SpeedButton7"_s},
+         .creationOrder = 6, .makeWindow = makeWindow<TUpLoForm>,
+         .preview = {{0, 12, 18, 19}, 17, false}},
         {.instanceName = u"ColourMatchForm"_s, .resourceName = u"TCOLOURMATCHFORM"_s, .previewName = u"TheColours"_s,
          .title = u"Colours"_s, .windowText = u"ColourMatchForm"_s,
          .windowColour = {242, 230, 255}, .textColour = {0, 64, 128}, .cardSize = 130, .scoreLabelLeft = 0,
          .faceNames = twelve, .spokenFaces = spokenColours,
-         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Colours"_s, {242, 230, 255}, u"SpeedButton9"_s},
+         .creationOrder = 9, .makeWindow = makeWindow<TColourMatchForm>,
+         .preview = {{10, 11, 3, 0}, 5, true}},
         {.instanceName = u"MusicMatchForm"_s, .resourceName = u"TMUSICMATCHFORM"_s, .previewName = u"TheMusic"_s,
          .title = u"Music Match"_s, .windowText = u"MusicMatchForm"_s,
          .windowColour = {255, 251, 240}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
          .faceNames = twelve, .spokenFaces = spokenNotes,
-         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Music"_s, cream, u"SpeedButton10"_s},
+         .creationOrder = 8, .makeWindow = makeWindow<TMusicMatchForm>,
+         .preview = {{6, 10, 5, 2}, 8, true}},
         {.instanceName = u"FacesForm"_s, .resourceName = u"TFACESFORM"_s, .previewName = u"TheFaces"_s,
          .title = u"Funny Faces"_s, .windowText = u"FacesForm"_s,
          .windowColour = {255, 223, 223}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
          .faceNames = twelve, .spokenFaces = spokenFunnyFaces,
-         .rules = {.faceCount = 12, .partnerOffset = 0, .scoreLineInCountdown = true}},
-    };
+         .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
+         .menuButton = {u"Funny Faces"_s, {255, 157, 206}, u"SpeedButton11"_s},
+         .creationOrder = 10, .makeWindow = makeWindow<TFacesForm>,
+         .preview = {{0, 9, 4, 11}, 5, true}},
+    });
     return boards;
+}
+
+QList<int> menuSlotsInCreationOrder()
+{
+    QList<int> menuSlots;
+    for (int slot = 0; slot < boardCatalogue().size(); ++slot)
+        menuSlots.append(slot);
+    std::ranges::sort(menuSlots, {}, [](int slot) { return boardCatalogue().at(slot).creationOrder; });
+    return menuSlots;
 }
 
 const BoardDefinition& boardDefinition(QStringView instanceName)

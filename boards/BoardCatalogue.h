@@ -7,9 +7,14 @@
 
 namespace kippamoo::boards {
 
-// The ten boards, in the order of the main menu's game buttons: the one place
-// that says how each board looks and plays.
+// The boards, in the order of the main menu's game buttons from the top: the
+// one place that says how each board looks and plays, where the menu shows
+// it, when it is made and which window class it is.
 const QList<BoardDefinition>& boardCatalogue();
+
+// The catalogue's places (the menu's game buttons from the top, 0 first) in
+// the order the boards are made at start.
+QList<int> menuSlotsInCreationOrder();
 
 // The board with that instance name ("AnimalForm", ...); throws
 // std::out_of_range for a name the catalogue does not hold.

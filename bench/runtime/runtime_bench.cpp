@@ -164,7 +164,7 @@ void printLargestFiles()
 void printPictureMemory(app::Program& program)
 {
     qint64 faceBytes = 0;
-    for (int button = 0; button < app::TMainForm::GameButtonCount; ++button)
+    for (int button = 0; button < app::TMainForm::gameButtonCount(); ++button)
         faceBytes += program.board(button).facePixelBytes();
     std::printf("%-46s faces kept %5.1f MB, pixmap cache %4.1f MB\n", "pictures held by the boards",
                 faceBytes / 1048576.0, QPixmapCache::totalUsed() / 1024.0);
@@ -321,7 +321,7 @@ int measureLatency(app::Kippamoo& game, int rounds)
     std::vector<double> open[3], onScreen[3], face[3];
     const char* const openings[3] = {"first time", "after another board", "same board at once"};
     for (int round = 0; round < rounds; ++round) {
-        for (int button = 0; button < app::TMainForm::GameButtonCount; ++button) {
+        for (int button = 0; button < app::TMainForm::gameButtonCount(); ++button) {
             boards::BoardForm& board = program.board(button);
             for (int repeat = 0; repeat < 2; ++repeat) {
                 board.engine().PlayBtnClick(); // every opening turns a face-down card
@@ -336,7 +336,7 @@ int measureLatency(app::Kippamoo& game, int rounds)
     }
     const QSize screen = program.mainForm().screen()->size();
     std::printf("screen %dx%d, %d boards, medians (max)\n", screen.width(), screen.height(),
-                app::TMainForm::GameButtonCount);
+                app::TMainForm::gameButtonCount());
     const auto print = [&](const char* what, std::vector<double>(&times)[3], const char* aim) {
         std::printf("%s:", what);
         for (int opening = 0; opening < 3; ++opening) {
@@ -418,7 +418,7 @@ int main(int argc, char** argv)
     int status = 1;
     QTimer::singleShot(0, [&] {
         if (mode == "memory")
-            status = measureMemory(game, number(2, 60), number(3, app::TMainForm::GameButtonCount));
+            status = measureMemory(game, number(2, 60), number(3, app::TMainForm::gameButtonCount()));
         else if (mode == "latency")
             status = measureLatency(game, number(2, 2));
         else

@@ -45,7 +45,7 @@ struct KeyedMenu : test::RunningProgram {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
             QTest::mouseRelease(&menu(), button, {}, BareMenu);
         QTest::mouseMove(&menu(), BareMenu);
-        for (int index = 0; index < TMainForm::MenuButtonCount; ++index) {
+        for (int index = 0; index < TMainForm::menuButtonCount(); ++index) {
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(menu().menuButton(index), &leave);
         }
@@ -56,7 +56,7 @@ struct KeyedMenu : test::RunningProgram {
     QList<int> framed()
     {
         QList<int> buttons;
-        for (int index = 0; index < TMainForm::MenuButtonCount; ++index)
+        for (int index = 0; index < TMainForm::menuButtonCount(); ++index)
             if (menu().menuButton(index)->showsHoverLook())
                 buttons.append(index);
         return buttons;
@@ -101,13 +101,13 @@ TEST(MainMenuKeyboard, theArrowsMoveTheHoverLookAndThePreview)
         {Qt::Key_Down, 7, KeyedMenu::preview("TheColours"), ""},
         {Qt::Key_Down, 8, KeyedMenu::preview("TheMusic"), ""},
         {Qt::Key_Down, 9, KeyedMenu::preview("TheFaces"), "the last game button"},
-        {Qt::Key_Down, TMainForm::OptionsButtonIndex, none, "Options, below the column"},
-        {Qt::Key_Down, TMainForm::OptionsButtonIndex, none, "the bottom edge"},
-        {Qt::Key_Left, TMainForm::OptionsButtonIndex, none, "the left edge"},
-        {Qt::Key_Right, TMainForm::CloseButtonIndex, none, "Close, right of Options"},
-        {Qt::Key_Right, TMainForm::CloseButtonIndex, none, "the right edge"},
-        {Qt::Key_Left, TMainForm::OptionsButtonIndex, none, "back to Options"},
-        {Qt::Key_Right, TMainForm::CloseButtonIndex, none, ""},
+        {Qt::Key_Down, TMainForm::optionsButtonIndex(), none, "Options, below the column"},
+        {Qt::Key_Down, TMainForm::optionsButtonIndex(), none, "the bottom edge"},
+        {Qt::Key_Left, TMainForm::optionsButtonIndex(), none, "the left edge"},
+        {Qt::Key_Right, TMainForm::closeButtonIndex(), none, "Close, right of Options"},
+        {Qt::Key_Right, TMainForm::closeButtonIndex(), none, "the right edge"},
+        {Qt::Key_Left, TMainForm::optionsButtonIndex(), none, "back to Options"},
+        {Qt::Key_Right, TMainForm::closeButtonIndex(), none, ""},
         {Qt::Key_Up, 9, KeyedMenu::preview("TheFaces"), "up from Close to the last game button"},
     };
     EXPECT_EQ(running.menu().highlightedButton(), -1);
@@ -121,7 +121,7 @@ TEST(MainMenuKeyboard, theArrowsMoveTheHoverLookAndThePreview)
     }
     // The buttons still take no keyboard focus.
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
-    for (int index = 0; index < TMainForm::MenuButtonCount; ++index)
+    for (int index = 0; index < TMainForm::menuButtonCount(); ++index)
         EXPECT_EQ(running.menu().menuButton(index)->focusPolicy(), Qt::NoFocus);
 }
 
@@ -160,7 +160,7 @@ TEST(MainMenuKeyboard, thePointerTakesOverFromTheKeyboard)
          [](KeyedMenu& m) { QTest::mouseMove(&m.menu(), centreOf(m.menu().gameButton(5))); }, {5},
          KeyedMenu::preview("loletters")},
         {"moves over Options", [](KeyedMenu& m) { QTest::mouseMove(&m.menu(), centreOf(m.menu().SpeedButton12())); },
-         {TMainForm::OptionsButtonIndex}, KeyedMenu::preview("Pairs2")},
+         {TMainForm::optionsButtonIndex()}, KeyedMenu::preview("Pairs2")},
         {"moves over the bare menu", [](KeyedMenu& m) { QTest::mouseMove(&m.menu(), BareMenu + QPoint(0, 20)); }, {},
          QImage()},
         {"presses on the preview", [](KeyedMenu& m) { QTest::mouseClick(m.menu().Image1(), Qt::LeftButton); }, {},
@@ -189,7 +189,7 @@ TEST(MainMenuKeyboard, enterOrSpaceOpensTheHighlightedBoard)
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         KeyedMenu running;
         QList<int> opened;
-        for (int index = 0; index < TMainForm::GameButtonCount; ++index) {
+        for (int index = 0; index < TMainForm::gameButtonCount(); ++index) {
             boards::BoardForm* board = &running.program.board(index);
             QObject::connect(board, &QDialog::finished, board, [&opened, index] { opened.append(index); });
         }
@@ -198,7 +198,7 @@ TEST(MainMenuKeyboard, enterOrSpaceOpensTheHighlightedBoard)
             QMetaObject::invokeMethod(
                 &running.menu(),
                 [&running] {
-                    for (int index = 0; index < TMainForm::GameButtonCount; ++index)
+                    for (int index = 0; index < TMainForm::gameButtonCount(); ++index)
                         if (running.program.board(index).isVisible())
                             running.program.board(index).SpeedButton2Click();
                 },
@@ -224,7 +224,7 @@ TEST(MainMenuKeyboard, enterOnOptionsShowsTheOptions)
     KeyedMenu running;
     for (int step = 0; step < 12; ++step)
         running.key(Qt::Key_Down);
-    ASSERT_EQ(running.menu().highlightedButton(), TMainForm::OptionsButtonIndex);
+    ASSERT_EQ(running.menu().highlightedButton(), TMainForm::optionsButtonIndex());
     bool shown = false;
     options::TVolumeControl& options = running.program.volumeControl();
     QMetaObject::invokeMethod(
@@ -245,7 +245,7 @@ TEST(MainMenuKeyboard, enterOnCloseEndsTheProgram)
     for (int step = 0; step < 12; ++step)
         running.key(Qt::Key_Down);
     running.key(Qt::Key_Right);
-    ASSERT_EQ(running.menu().highlightedButton(), TMainForm::CloseButtonIndex);
+    ASSERT_EQ(running.menu().highlightedButton(), TMainForm::closeButtonIndex());
     QMetaObject::invokeMethod(&running.menu(), [&] { running.key(Qt::Key_Return); }, Qt::QueuedConnection);
     const int exitCode = QCoreApplication::exec();
     EXPECT_EQ(exitCode, 0);
@@ -264,7 +264,7 @@ TEST(MainMenuForScreenReaders, theButtonsTheLinkAndThePreviewAreNamed)
     const QStringList captions{"Pictures", "Picture - Words", "Shapes", "Numbers", "Letters 'A'",
                                "Letters 'a'", "Letters 'A - a'", "Colours", "Music", "Funny Faces",
                                "Options", "Close"};
-    for (int index = 0; index < TMainForm::MenuButtonCount; ++index) {
+    for (int index = 0; index < TMainForm::menuButtonCount(); ++index) {
         EXPECT_EQ(accessible(menu.menuButton(index))->text(QAccessible::Name), captions[index]);
         EXPECT_EQ(accessible(menu.menuButton(index))->role(), QAccessible::Button);
     }

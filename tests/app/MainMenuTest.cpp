@@ -1,6 +1,7 @@
 // The main menu: start-up and shutdown, the previews, the boards it opens and
 // the web link, with the real windows on Qt's offscreen screen.
 #include "app/MenuControls.h"
+#include "app/MenuLayout.h"
 
 #include <QDir>
 #include "RunningProgram.h"
@@ -92,7 +93,7 @@ TEST(StartAndShutdown, windowsAreMadeInOrderAndTheSettingsStartAsTheGameExpects)
     EXPECT_EQ(windowNames(running.program), everyWindowInOrder);
     EXPECT_TRUE(menu.settings().CountdownOn);
     EXPECT_EQ(menu.settings().CountdownSeconds, 30);
-    EXPECT_EQ(menu.size(), app::TMainForm::ClientSize);
+    EXPECT_EQ(menu.size(), app::TMainForm::clientSize());
     EXPECT_EQ(menu.windowTitle(), "Kippamoo");
 }
 
@@ -408,6 +409,83 @@ TEST(MainMenu, closeEndsTheProgram)
     EXPECT_FALSE(running.menu().isVisible());
 }
 
+namespace {
+
+bool holdsColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// Every control of the menu where the layout puts it, found by its component
+// name, the game buttons with their captions in their colours.
+TEST(MainMenu, layout)
+{
+    struct Control {
+        const char* name;
+        QRect place;
+        const char* caption = nullptr;
+        QColor colour = {};
+    };
+    const Control controls[] = {
+        {"Image1", {8, 116, 350, 262}},
+        {"Label2", {44, 8, 273, 42}},
+        {"Bevel1", {372, 8, 5, 433}},
+        {"SpeedButton1", {384, 4, 201, 33}, "Pictures", {199, 255, 196}},
+        {"SpeedButton2", {384, 44, 201, 33}, "Picture - Words", {255, 196, 196}},
+        {"SpeedButton3", {384, 84, 201, 33}, "Shapes", {255, 106, 181}},
+        {"SpeedButton4", {384, 124, 201, 33}, "Numbers", {255, 128, 255}},
+        {"SpeedButton5", {384, 164, 201, 33}, "Letters 'A'", {128, 128, 255}},
+        {"SpeedButton6", {384, 204, 201, 33}, "Letters 'a'", Qt::white},
+        {"SpeedButton7", {384, 244, 201, 33}, "Letters 'A - a'", {196, 255, 255}},
+        {"SpeedButton9", {384, 284, 201, 33}, "Colours", {242, 230, 255}},
+        {"SpeedButton10", {384, 324, 201, 33}, "Music", {255, 251, 240}},
+        {"SpeedButton11", {384, 364, 201, 33}, "Funny Faces", {255, 157, 206}},
+        {"SpeedButton12", {384, 408, 101, 37}, "Options", Qt::white},
+        {"SpeedButton8", {496, 408, 89, 37}, "Close", Qt::white},
+    };
+    RunningMenu running;
+    running.start();
+    app::TMainForm& menu = running.menu();
+    EXPECT_EQ(menu.size(), QSize(594, 450));
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        auto* widget = menu.findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), control.place);
+        if (!control.caption)
+            continue;
+        auto* button = qobject_cast<widgets::FlatButton*>(widget);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), control.caption);
+        EXPECT_TRUE(holdsColour(button->grab().toImage(), control.colour));
+    }
+    // Game button 8 is "Colours": the menu's order is the boards' order, not the names'.
+    EXPECT_EQ(menu.gameButton(7)->objectName(), "SpeedButton9");
+}
+
+// A longer column of boards pushes "Options" and "Close" down and the window
+// grows with it; a shorter one keeps the window the title picture's height.
+TEST(MainMenu, theColumnIsLaidOutForAnyNumberOfBoards)
+{
+    const app::MenuLayout eleven(11);
+    EXPECT_EQ(eleven.gameButton(10), QRect(384, 404, 201, 33));
+    EXPECT_FALSE(eleven.gameButton(10).intersects(eleven.optionsButton()));
+    EXPECT_FALSE(eleven.gameButton(10).intersects(eleven.closeButton()));
+    EXPECT_EQ(eleven.optionsButton(), QRect(384, 448, 101, 37));
+    EXPECT_EQ(eleven.clientSize(), QSize(594, 490));
+    EXPECT_EQ(eleven.divider().bottom(), 490 - 10);
+
+    const app::MenuLayout eight(8);
+    EXPECT_EQ(eight.optionsButton(), QRect(384, 328, 101, 37));
+    EXPECT_EQ(eight.clientSize(), QSize(594, 450));
+}
+
 // The menu keeps its size at every pixel ratio, and its title picture and
 // previews are drawn pixel for pixel from the pictures stored for that ratio,
 // not the natural ones stretched. The tests run this again at 200 %.
@@ -427,7 +505,7 @@ TEST(MenuPictures, AreDrawnPixelForPixelAtTheScreensPixelRatio)
         image.setDevicePixelRatio(1);
         return image.convertToFormat(QImage::Format_RGB32);
     };
-    EXPECT_EQ(menu.size(), app::TMainForm::ClientSize);
+    EXPECT_EQ(menu.size(), app::TMainForm::clientSize());
 
     // The preview area, empty at first, shows the title picture beneath it.
     const QRect area = menu.Image1()->geometry();

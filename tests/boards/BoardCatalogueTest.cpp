@@ -3,16 +3,6 @@
 #include "boards/BoardCatalogue.h"
 #include "boards/BoardForm.h"
 #include "boards/CardWidget.h"
-#include "boards/LoAlphaU.h"
-#include "boards/UpAlphaU.h"
-#include "boards/alphamatch3u.h"
-#include "boards/coloursu.h"
-#include "boards/facepairsu.h"
-#include "boards/musicpaiirsu.h"
-#include "boards/numpairsu.h"
-#include "boards/pairs2u.h"
-#include "boards/pairsu.h"
-#include "boards/shapepairs3u.h"
 
 #include "platform/Resources.h"
 #include "widgets/FlatButton.h"
@@ -27,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace kippamoo;
@@ -36,24 +28,9 @@ using boards::CardCount;
 
 namespace {
 
-using MakeBoard = std::unique_ptr<BoardForm> (*)(const boards::BoardContext&);
-
-template <typename Board>
-std::unique_ptr<BoardForm> make(const boards::BoardContext& context)
-{
-    return std::make_unique<Board>(context);
-}
-
-// The board classes in the order of the menu's buttons, as the catalogue lists them.
-const MakeBoard boardsInMenuOrder[] = {
-    make<boards::TAnimalForm>,     make<boards::TAnimalWordForm>, make<boards::TShapesForm>,
-    make<boards::TNumMAtchForm>,   make<boards::TAlphaMatchForm>, make<boards::TloAlphaForm>,
-    make<boards::TUpLoForm>,       make<boards::TColourMatchForm>, make<boards::TMusicMatchForm>,
-    make<boards::TFacesForm>,
-};
-
 struct ShownBoard {
-    explicit ShownBoard(MakeBoard make) : form(make({host, time, random}))
+    // The board's own window class, as the catalogue makes it.
+    explicit ShownBoard(const boards::BoardDefinition& entry) : form(entry.makeWindow({host, time, random}, nullptr))
     {
         form->resize(800, 600);
         form->show();
@@ -88,11 +65,9 @@ bool holdsColour(const QImage& image, const QRect& area, const QColor& colour)
 // size, status line and rules.
 TEST(BoardCatalogue, eachBoardWindowShowsItsEntry)
 {
-    ASSERT_EQ(std::size(boardsInMenuOrder), size_t(boards::boardCatalogue().size()));
-    for (size_t index = 0; index < std::size(boardsInMenuOrder); ++index) {
-        const boards::BoardDefinition& entry = boards::boardCatalogue().at(qsizetype(index));
+    for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
         SCOPED_TRACE(entry.instanceName.toStdString());
-        ShownBoard board(boardsInMenuOrder[index]);
+        ShownBoard board(entry);
         BoardForm& form = *board.form;
         EXPECT_EQ(form.objectName(), entry.instanceName);
         EXPECT_EQ(form.windowTitle(), entry.windowText);
@@ -105,6 +80,56 @@ TEST(BoardCatalogue, eachBoardWindowShowsItsEntry)
     }
 }
 
+// A board is added by its entry alone: the menu gives every entry a button
+// of its own, the start makes each once, and no two share a name a screen
+// reader or the resources tell them apart by.
+TEST(BoardCatalogue, everyEntryHasAButtonAPlaceInTheStartAndNamesOfItsOwn)
+{
+    const QList<boards::BoardDefinition>& catalogue = boards::boardCatalogue();
+    QSet<int> creationOrders;
+    QSet<QString> instances, captions, buttons, previews;
+    for (const boards::BoardDefinition& entry : catalogue) {
+        SCOPED_TRACE(entry.instanceName.toStdString());
+        EXPECT_NE(entry.makeWindow, nullptr);
+        EXPECT_FALSE(entry.menuButton.caption.isEmpty());
+        EXPECT_TRUE(entry.menuButton.colour.isValid());
+        creationOrders.insert(entry.creationOrder);
+        instances.insert(entry.instanceName);
+        captions.insert(entry.menuButton.caption);
+        buttons.insert(entry.menuButton.objectName);
+        previews.insert(entry.previewName);
+    }
+    for (const QSet<QString>& names : {instances, captions, buttons, previews})
+        EXPECT_EQ(names.size(), catalogue.size());
+    for (int order = 1; order <= catalogue.size(); ++order)
+        EXPECT_TRUE(creationOrders.contains(order)) << "no board is made " << order << "th";
+
+    QList<int> made;
+    for (int slot : boards::menuSlotsInCreationOrder())
+        made.append(catalogue.at(slot).creationOrder);
+    EXPECT_TRUE(std::ranges::is_sorted(made));
+    EXPECT_EQ(made.size(), catalogue.size());
+}
+
+// The deal draws a pair's face from every face of the board but the partners,
+// which only the second card of a pair shows: the ten boards' counts, and the
+// rule for every board.
+TEST(BoardCatalogue, theDealDrawsFromEveryFaceButThePartners)
+{
+    const std::map<QString, int> tenBoards{
+        {"AnimalForm", 10},     {"AnimalWordForm", 10}, {"ShapesForm", 10}, {"NumMAtchForm", 10},
+        {"AlphaMatchForm", 26}, {"loAlphaForm", 26},    {"UpLoForm", 26},   {"ColourMatchForm", 12},
+        {"MusicMatchForm", 12}, {"FacesForm", 12},
+    };
+    for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
+        SCOPED_TRACE(entry.instanceName.toStdString());
+        if (const auto known = tenBoards.find(entry.instanceName); known != tenBoards.end())
+            EXPECT_EQ(entry.rules.faceCount, known->second);
+        EXPECT_GT(entry.rules.faceCount, 0);
+        EXPECT_EQ(entry.faceNames.size(), entry.rules.faceCount + entry.rules.partnerOffset);
+    }
+}
+
 // Every face value the deal can produce names a picture that the program
 // carries: one of 125 x 125, which every card holds whole, or a drawing
 // larger than the card, which the card shrinks to fit.
@@ -113,7 +138,6 @@ TEST(BoardCatalogue, everyPictureABoardNamesExistsAtTheSizeItsCardNeeds)
     for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
         SCOPED_TRACE(entry.instanceName.toStdString());
         EXPECT_TRUE(platform::resources::exists(entry.resourceName, QStringLiteral("Cover")));
-        ASSERT_EQ(entry.faceNames.size(), entry.rules.faceCount + entry.rules.partnerOffset);
         for (const QString& name : entry.faceNames) {
             SCOPED_TRACE(name.toStdString());
             ASSERT_TRUE(platform::resources::exists(entry.resourceName, name));
@@ -173,10 +197,9 @@ TEST(BoardCatalogue, relationBoardsNeverPairTwoCardsOfTheSameKind)
 // its place on every card still face down, and the turned card's face.
 TEST(BoardCatalogue, eachBoardDrawsItsLayoutAndCards)
 {
-    for (MakeBoard make : boardsInMenuOrder) {
-        ShownBoard board(make);
+    for (const boards::BoardDefinition& expected : boards::boardCatalogue()) {
+        ShownBoard board(expected);
         BoardForm& form = *board.form;
-        const boards::BoardDefinition& expected = form.definition();
         SCOPED_TRACE(expected.instanceName.toStdString());
         board.form->engine().CoverMouseDown(0);
         board.form->engine().CoverMouseDown(1); // a pair or a miss, played out
@@ -216,14 +239,13 @@ TEST(BoardCatalogue, eachBoardDrawsItsLayoutAndCards)
 // strip; a press there turns exactly one card.
 TEST(BoardCatalogue, aPressOnTheStripTwoCardsShareTurnsOneCard)
 {
-    for (MakeBoard make : boardsInMenuOrder) {
-        const boards::BoardDefinition expected = ShownBoard(make).form->definition();
+    for (const boards::BoardDefinition& expected : boards::boardCatalogue()) {
         if (expected.cardSize != 130)
             continue;
         SCOPED_TRACE(expected.instanceName.toStdString());
         const QPoint strips[] = {{144, 100} /* between columns 0 and 1 */, {80, 178} /* between rows 0 and 1 */};
         for (const QPoint& strip : strips) {
-            ShownBoard board(make);
+            ShownBoard board(expected);
             // Through the window, so that the toolkit itself picks the card under the pointer.
             QTest::mouseClick(board.form->windowHandle(), Qt::LeftButton, {}, strip);
             EXPECT_EQ(board.state().Turns, 1);

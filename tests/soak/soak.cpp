@@ -29,12 +29,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kippamoo::soak {
 namespace {
@@ -66,7 +66,6 @@ public:
         platform::setMessageBoxes(&m_boxes);
         m_program.start();
         m_program.finishStart(); // the rest of the windows, without waiting for the menu's paint
-        m_lastTurns.fill(0);
     }
     ~Soak() { platform::setMessageBoxes(nullptr); }
 
@@ -120,7 +119,7 @@ private:
         case 8: // show another board, or go back to the menu
             if (target)
                 target->close();
-            m_shown = pick(3) == 0 ? -1 : pick(app::TMainForm::GameButtonCount);
+            m_shown = pick(3) == 0 ? -1 : pick(app::TMainForm::gameButtonCount());
             if (m_shown >= 0)
                 board(m_shown).show();
             break;
@@ -198,7 +197,7 @@ private:
         static const QRegularExpression statusForms(QStringLiteral(
             "^$|^Score: \\d+ in \\d+ Tries$|^Countdown: \\d+$|^Time's Up - You Scored: \\d+$|"
             "^You completed the game in \\d+ tries!$"));
-        for (int button = 0; button < app::TMainForm::GameButtonCount; ++button) {
+        for (int button = 0; button < app::TMainForm::gameButtonCount(); ++button) {
             boards::BoardForm& target = board(button);
             const auto& engine = target.engine();
             const auto& state = engine.state();
@@ -231,7 +230,7 @@ private:
     test::NoVolumeControl m_volume;
     CountingMessageBoxes m_boxes;
     app::Program m_program;
-    std::array<int, app::TMainForm::GameButtonCount> m_lastTurns{};
+    std::vector<int> m_lastTurns = std::vector<int>(size_t(app::TMainForm::gameButtonCount()));
     int m_shown = -1;
     long m_event = 0;
     int m_completed = 0;

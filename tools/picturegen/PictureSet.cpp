@@ -127,10 +127,11 @@ QList<OutputFile> PictureSet::drawFiles() const
             for (const int resolution : {1, FinerMenuResolution}) {
                 // The finer preview is the board laid out at that multiple of
                 // its size, showing the finer faces, as a large screen shows it.
-                const QImage window = boardInPlay(*pictures.board, pictures.game, resolution);
+                const QImage window = boardInPlay(*pictures.board, resolution);
                 const QImage preview =
                     window.scaled(PreviewSize * resolution, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                previews << OutputFile{previewFile(pictures, resolution), encodeJpeg(preview, pictures.previewKind)};
+                previews << OutputFile{previewFile(pictures, resolution),
+                                       encodeJpeg(preview, previewKind(*pictures.board))};
             }
         }
     }

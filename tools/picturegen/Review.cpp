@@ -107,7 +107,7 @@ void writeReviewSheets(const PictureSet& pictures, const QString& folderPath)
     for (qsizetype index = 0; index < pictures.boards().size(); ++index) {
         const BoardPictures& board = pictures.boards()[index];
         const QString name = board.board->previewName;
-        save(boardInPlay(*board.board, board.game), folder, QStringLiteral("board-%1.png").arg(name));
+        save(boardInPlay(*board.board), folder, QStringLiteral("board-%1.png").arg(name));
         save(menus.value(index + 1), folder, QStringLiteral("menu-%1.png").arg(name));
     }
     QImage icon = decoded.value(QStringLiteral("icon/MAINICON.png"));

@@ -128,8 +128,9 @@ ResourceOverlay::~ResourceOverlay()
     QResource::unregisterResource(m_pack);
 }
 
-QImage boardInPlay(const boards::BoardDefinition& board, const GameInPlay& game, int scale)
+QImage boardInPlay(const boards::BoardDefinition& board, int scale)
 {
+    const boards::PreviewGame& game = board.preview;
     const int offset = board.rules.partnerOffset;
     ScriptedDeal deal;
     QList<int> freeCards;
@@ -188,7 +189,7 @@ QList<QImage> mainMenuShots()
         app::GameServices services(sound.effects(), sound.musicDevice(), random);
         app::TMainForm menu(services, random);
         shots.append(menu.grab().toImage());
-        for (int gameButton = 0; gameButton < app::TMainForm::GameButtonCount; ++gameButton) {
+        for (int gameButton = 0; gameButton < app::TMainForm::gameButtonCount(); ++gameButton) {
             menu.GameButtonMouseMove(gameButton);
             shots.append(menu.grab().toImage());
         }

@@ -31,15 +31,9 @@ private:
     QString m_pack;
 };
 
-// The faces a board shows in the middle of a game: four pairs found, and the
-// first card of the next try turned.
-struct GameInPlay {
-    QList<int> pairs;  // the face value of each pair found (its first card's)
-    int turned = 0;    // the face value of the card turned
-};
-
-// The real board window at `scale` times 800 x 600, dealt and played to `game`.
-QImage boardInPlay(const kippamoo::boards::BoardDefinition& board, const GameInPlay& game, int scale = 1);
+// The real board window at `scale` times 800 x 600, dealt and played to the
+// game its menu preview shows.
+QImage boardInPlay(const kippamoo::boards::BoardDefinition& board, int scale = 1);
 
 // The real main menu: first as it opens, then with the pointer resting on
 // each game button in turn, previewing its board.
