@@ -67,7 +67,7 @@ void BoardEngine::FormShow()
         // completion line, and the clock waits for Play to deal a new game.
         if (gameComplete())
             return;
-        setStatus(QStringLiteral("Countdown: %1").arg(m_state.SecondsLeft));
+        setStatus(countdownLine());
         m_clock->start();
     } else {
         m_clock->stop();
@@ -162,14 +162,7 @@ void BoardEngine::CoverMouseDown(int cardIndex)
         setStatus(scoreLine());
 
     if (gameComplete()) {
-        if (m_host.soundOn()) {
-            m_host.stopMusic();
-            m_host.PlayEffect(platform::SoundEffect::GameOver);
-        }
-        if (m_state.Timed)
-            m_clock->stop();
-        setPlayEnabled(true);
-        setStatus(QStringLiteral("You completed the game in %1 tries!").arg(m_state.Turns / 2));
+        endGame(QStringLiteral("You completed the game in %1 tries!").arg(m_state.Turns / 2));
         Delay(1);
     }
 }
@@ -191,16 +184,22 @@ void BoardEngine::Timer1Timer()
 void BoardEngine::ClockTimeTimer()
 {
     --m_state.SecondsLeft;
-    setStatus(QStringLiteral("Countdown: %1").arg(m_state.SecondsLeft));
-    if (m_state.SecondsLeft >= 1)
-        return;
+    setStatus(countdownLine());
+    if (m_state.SecondsLeft < 1)
+        endGame(QStringLiteral("Time's Up - You Scored: %1").arg(m_state.Matches));
+}
+
+// A game ends when its last pair is found or its time runs out: the end sound,
+// the clock stopped, Play offered again and `result` on the status line.
+void BoardEngine::endGame(const QString& result)
+{
     if (m_host.soundOn()) {
         m_host.stopMusic();
         m_host.PlayEffect(platform::SoundEffect::GameOver);
     }
     m_clock->stop();
-    setStatus(QStringLiteral("Time's Up - You Scored: %1").arg(m_state.Matches));
     setPlayEnabled(true);
+    setStatus(result);
 }
 
 void BoardEngine::turnFaceDown(int cardIndex)
@@ -237,6 +236,11 @@ bool BoardEngine::gameComplete() const
 QString BoardEngine::scoreLine() const
 {
     return QStringLiteral("Score: %1 in %2 Tries").arg(m_state.Matches).arg(m_state.Turns / 2);
+}
+
+QString BoardEngine::countdownLine() const
+{
+    return QStringLiteral("Countdown: %1").arg(m_state.SecondsLeft);
 }
 
 } // namespace kippamoo::boards

@@ -104,7 +104,9 @@ private:
     void playEffect(platform::SoundEffect effect);
     void setStatus(const QString& text);
     void setPlayEnabled(bool enabled);
+    void endGame(const QString& result);
     QString scoreLine() const;
+    QString countdownLine() const;
 
     BoardRules m_rules;
     GameHost& m_host;
