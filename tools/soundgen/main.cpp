@@ -9,28 +9,18 @@
 #include "Synthesizer.h"
 #include "WaveFile.h"
 
+#include "tools/GeneratorCommandLine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 
+using kippamoo::tools::readText;
 using namespace kippamoo::soundgen;
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 double decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9) / 32767.0); }
 
@@ -70,16 +60,6 @@ void make(const std::filesystem::path& recipePath, const std::filesystem::path& 
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc % 2 == 0) {
-        std::cerr << "usage: kippamoo-soundgen RECIPE OUTPUT.wav [RECIPE OUTPUT.wav ...]\n";
-        return 2;
-    }
-    try {
-        for (int i = 1; i + 1 < argc; i += 2)
-            make(argv[i], argv[i + 1]);
-    } catch (const std::exception& error) {
-        std::cerr << "kippamoo-soundgen: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return kippamoo::tools::makeEachOutput(argc, argv, "kippamoo-soundgen", "RECIPE OUTPUT.wav [RECIPE OUTPUT.wav ...]",
+                                           make);
 }

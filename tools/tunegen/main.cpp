@@ -10,27 +10,18 @@
 #include "NotationReader.h"
 #include "Performance.h"
 
+#include "tools/GeneratorCommandLine.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 
+using kippamoo::tools::readText;
 using namespace kippamoo::tunegen;
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void make(const std::filesystem::path& tunePath, const std::filesystem::path& outputPath)
 {
@@ -63,16 +54,6 @@ void make(const std::filesystem::path& tunePath, const std::filesystem::path& ou
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc % 2 == 0) {
-        std::cerr << "usage: kippamoo-tunegen TUNE OUTPUT.mid [TUNE OUTPUT.mid ...]\n";
-        return 2;
-    }
-    try {
-        for (int i = 1; i + 1 < argc; i += 2)
-            make(argv[i], argv[i + 1]);
-    } catch (const std::exception& error) {
-        std::cerr << "kippamoo-tunegen: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return kippamoo::tools::makeEachOutput(argc, argv, "kippamoo-tunegen", "TUNE OUTPUT.mid [TUNE OUTPUT.mid ...]",
+                                           make);
 }
