@@ -22,7 +22,6 @@ public:
     // is scaled with the stage.
     void place(QWidget* widget, const QRect& logicalRect, int logicalFontPixelSize = 0);
 
-    QSize logicalSize() const { return m_logicalSize; }
     qreal scale() const { return m_scale; }
 
     // A logical rectangle in the stage's own pixels.
