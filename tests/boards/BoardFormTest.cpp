@@ -57,20 +57,26 @@ using PictureBoard = ShownBoard<boards::TAnimalForm>;
 
 } // namespace
 
-// At 800 x 600 every part of the board is exactly where the layout puts it.
+// At 800 x 600 every part of the board is exactly where the layout puts it,
+// found by its component name.
 TEST(BoardLayout, atEightHundredBySixHundredEverythingIsWhereTheLayoutSays)
 {
+    const std::pair<const char*, QRect> controls[] = {
+        {"Panel1", {0, 0, 800, 49}},   {"PlayBtn", {0, 0, 69, 49}},       {"SpeedButton2", {749, 0, 49, 49}},
+        {"Panel2", {0, 559, 800, 41}}, {"ScoreLabel", {0, 563, 797, 33}},
+    };
+    const int columns[] = {15, 144, 273, 402, 531, 660};
+    const int rows[] = {50, 177, 304, 431};
     PictureBoard board;
+    for (const auto& [name, place] : controls) {
+        const auto* widget = board.form.findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(board.placeOf(widget), place) << name;
+    }
     for (int index = 0; index < CardCount; ++index) {
-        const int row = index / 6, column = index % 6;
-        EXPECT_EQ(board.placeOf(board.form.card(index)), QRect(column * 129 + 15, row * 127 + 50, 126, 126))
+        EXPECT_EQ(board.placeOf(board.form.card(index)), QRect(columns[index % 6], rows[index / 6], 126, 126))
             << "card " << index;
     }
-    EXPECT_EQ(board.placeOf(board.form.titleBar()), QRect(0, 0, 800, 49));
-    EXPECT_EQ(board.placeOf(board.form.PlayBtn()), QRect(0, 0, 69, 49));
-    EXPECT_EQ(board.placeOf(board.form.closeButton()), QRect(749, 0, 49, 49));
-    EXPECT_EQ(board.placeOf(board.form.statusBar()), QRect(0, 559, 800, 41));
-    EXPECT_EQ(board.placeOf(board.form.ScoreLabel()), QRect(0, 563, 797, 33));
     EXPECT_EQ(board.form.titleBar()->text(), "Picture Pairs");
     EXPECT_EQ(board.form.windowTitle(), "Pairs");
     EXPECT_EQ(board.form.titleBar()->font().pixelSize(), 27);

@@ -238,16 +238,38 @@ TEST(OptionsDialog, uncheckingBeatTheClockGreysTheListAndKeepsItsChoice)
     EXPECT_TRUE(d.controls.CB1->isEnabled());
 }
 
+// Every control where the dialog's layout puts it, found by its component
+// name. A label may grow to fit its text in a wider font, never shrink.
 TEST(OptionsDialog, layout)
 {
+    struct Control {
+        const char* name;
+        QRect place;
+        bool label = false;
+    };
+    const Control controls[] = {
+        {"Label1", {16, 16, 89, 23}, true},   {"Label2", {224, 16, 115, 23}, true},
+        {"Label4", {136, 48, 79, 19}, true},  {"Label3", {136, 192, 74, 19}, true},
+        {"TrackBar1", {36, 48, 45, 169}},     {"TrackBar2", {264, 48, 45, 169}},
+        {"BeatClock", {20, 244, 157, 17}},    {"CB1", {200, 236, 65, 31}},
+        {"Label5", {272, 244, 67, 23}, true}, {"SFXLabel", {20, 300, 133, 17}},
+        {"SpeedButton1", {240, 292, 97, 29}},
+    };
     Dialog d;
     d.show();
     EXPECT_EQ(d.dialog.windowTitle(), "Volume Control");
-    EXPECT_EQ(d.dialog.size(), TVolumeControl::ClientSize);
-    EXPECT_EQ(d.controls.TrackBar1->geometry(), QRect(36, 48, 45, 169));
-    EXPECT_EQ(d.controls.TrackBar2->geometry(), QRect(264, 48, 45, 169));
-    EXPECT_EQ(d.controls.CB1->geometry(), QRect(200, 236, 65, 31));
-    EXPECT_EQ(d.controls.SpeedButton1->geometry(), QRect(240, 292, 97, 29));
+    EXPECT_EQ(d.dialog.size(), QSize(355, 334));
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        const auto* widget = d.dialog.findChild<QWidget*>(control.name);
+        ASSERT_NE(widget, nullptr);
+        if (control.label) {
+            EXPECT_EQ(widget->pos(), control.place.topLeft());
+            EXPECT_EQ(widget->size().expandedTo(control.place.size()), widget->size());
+        } else {
+            EXPECT_EQ(widget->geometry(), control.place);
+        }
+    }
     EXPECT_EQ(d.controls.SpeedButton1->focusPolicy(), Qt::NoFocus);
     // Tab order: the effects slider, the music slider, the sound box, Beat the Clock, the list.
     EXPECT_EQ(d.controls.TrackBar1->nextInFocusChain(), d.controls.TrackBar2);
