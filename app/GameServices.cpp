@@ -17,7 +17,7 @@ GameServices::GameServices(platform::EffectPlayer& effects, std::unique_ptr<plat
     // A tune's end, or the news a command asked for, goes to the music, which
     // starts the next tune while sound is on.
     QObject::connect(m_player.get(), &platform::MediaPlayer::Notify, m_player.get(),
-                     [this] { m_music->MediaPlayer1Notify(); });
+                     [this] { musicErrors.runHandler([this] { m_music->MediaPlayer1Notify(); }); });
 }
 
 GameServices::~GameServices() = default;

@@ -2,6 +2,7 @@
 
 #include "boards/engine/GameHost.h"
 #include "options/Settings.h"
+#include "platform/MessageBoxes.h"
 
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     GameServices& operator=(const GameServices&) = delete;
 
     options::Settings settings;
+    // The music's faults, each said once a run.
+    platform::ReportedErrors musicErrors;
 
     platform::MediaPlayer& player() { return *m_player; }
     sound::BackgroundMusic& music() { return *m_music; }

@@ -198,9 +198,13 @@ struct Kippamoo::Parts {
         QApplication::setWindowIcon(programIcon());
         // A signal ends the run wherever it finds it: on a board, in a pause,
         // in a modal window or an error box.
-        QObject::connect(&terminationSignals, &platform::TerminationSignals::received, &application,
+        QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &application,
                          [this] { loop.requestEnd(); });
+        terminationSignals.watch();
     }
+
+    // First of all, so that a signal at any moment of the start ends the run in order.
+    platform::TerminationSignals terminationSignals;
 
     // Before the first thread starts.
     struct AllocatorSetup {
@@ -214,7 +218,6 @@ struct Kippamoo::Parts {
     } titlePicture;
 
     platform::Application application;
-    platform::TerminationSignals terminationSignals;
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
     // Opened by the first tune, after the menu's first paint.
@@ -243,10 +246,14 @@ Kippamoo::~Kippamoo()
 
 int Kippamoo::run()
 {
+    using platform::TerminationSignals;
+    // A signal that came while the program was being built ends it before anything is shown.
+    if (TerminationSignals::received())
+        return TerminationSignals::exitStatus(TerminationSignals::received());
     m_program->start();
-    if (m_parts->loop.endRequested())
-        return 0;
-    return QApplication::exec();
+    const int status = m_parts->loop.endRequested() ? 0 : QApplication::exec();
+    // A signal ends the loop with 0; its own status is the program's.
+    return TerminationSignals::received() ? TerminationSignals::exitStatus(TerminationSignals::received()) : status;
 }
 
 void Kippamoo::closeWindows()

@@ -207,7 +207,7 @@ void TMainForm::FormShow()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                platform::runHandler([this] {
+                m_services.musicErrors.runHandler([this] {
                     sound::BackgroundMusic& music = m_services.music();
                     music.PlayTune(music.chooseTune());
                 });
@@ -345,8 +345,9 @@ void TMainForm::SpeedButton12Click()
         return;
     VolumeControl->exec();
     if (settings().SoundOn) {
-        // A restart that fails is reported; the countdown choices apply all the same.
-        platform::runHandler([this] { m_services.music().restartTune(); });
+        // A restart that fails is reported, once for each fault; the countdown
+        // choices apply all the same.
+        m_services.musicErrors.runHandler([this] { m_services.music().restartTune(); });
     } else {
         MediaPlayer1->close();
     }

@@ -41,4 +41,12 @@ void showStandardError(const QString& text)
     messageBoxes().showError(QApplication::applicationDisplayName(), text);
 }
 
+void ReportedErrors::show(const QString& text)
+{
+    if (!m_shown.contains(text)) {
+        m_shown.insert(text);
+        showStandardError(text);
+    }
+}
+
 } // namespace kippamoo::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace kippamoo::platform {
@@ -28,6 +29,20 @@ void showStandardError(const QString& text);
 template <typename Handler>
 void runHandler(Handler&& handler);
 
+// Says each fault once: a handler run through it shows its error in the
+// standard error box only the first time that error comes in this run, so
+// that a fault met again at every restart of the music (no sound device, no
+// place for the tune file) is not reported again; a new fault is.
+class ReportedErrors {
+public:
+    template <typename Handler> void runHandler(Handler&& handler);
+
+private:
+    void show(const QString& text);
+
+    QSet<QString> m_shown;
+};
+
 } // namespace kippamoo::platform
 
 #include "Error.h"
@@ -43,6 +58,17 @@ void runHandler(Handler&& handler)
         showStandardError(error.message());
     } catch (const std::exception& error) {
         showStandardError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+template <typename Handler> void ReportedErrors::runHandler(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const Error& error) {
+        show(error.message());
+    } catch (const std::exception& error) {
+        show(QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -19,12 +19,7 @@ const BackgroundMusic::TuneTable& BackgroundMusic::defaultTunes()
 
 BackgroundMusic::BackgroundMusic(platform::MediaPlayer& player, platform::RandomGenerator& random,
                                  const TuneTable& tunes, std::function<bool()> soundOn, TuneSource source)
-    : m_player(player),
-      m_random(random),
-      m_tunes(tunes),
-      m_soundOn(std::move(soundOn)),
-      m_source(std::move(source)),
-      m_tuneFile([this](const QByteArray& contents) { return isOneOfOurTunes(contents); })
+    : m_player(player), m_random(random), m_tunes(tunes), m_soundOn(std::move(soundOn)), m_source(std::move(source))
 {
     if (!m_source) {
         m_source = [](const QString& name) { return platform::resources::load(QStringLiteral("RCDATA"), name); };
@@ -51,19 +46,6 @@ void BackgroundMusic::restartTune()
     }
     m_player.open();
     m_player.play();
-}
-
-// A file left by an earlier run that was killed holds one of the tunes exactly.
-bool BackgroundMusic::isOneOfOurTunes(const QByteArray& contents) const
-{
-    for (const QString& name : m_tunes) {
-        try {
-            if (m_source(name) == contents)
-                return true;
-        } catch (const std::exception&) {
-        }
-    }
-    return false;
 }
 
 void BackgroundMusic::MediaPlayer1Notify()

@@ -57,8 +57,6 @@ public:
     const TuneFile& tuneFile() const { return m_tuneFile; }
 
 private:
-    bool isOneOfOurTunes(const QByteArray& contents) const;
-
     platform::MediaPlayer& m_player;
     platform::RandomGenerator& m_random;
     const TuneTable& m_tunes;

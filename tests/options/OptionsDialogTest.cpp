@@ -283,13 +283,16 @@ namespace {
 // A music device that records what it is asked to do.
 class RecordingSequencer final : public platform::SequencerDevice {
 public:
-    explicit RecordingSequencer(QStringList& log, bool& failOpen) : m_log(log), m_failOpen(failOpen) {}
+    RecordingSequencer(QStringList& log, bool& failOpen, QString& fault)
+        : m_log(log), m_failOpen(failOpen), m_fault(fault)
+    {
+    }
 
     void open(const QString& fileName) override
     {
         m_log.append("open " + fileName);
         if (m_failOpen)
-            throw platform::Error("No sound output could be opened");
+            throw platform::Error(m_fault);
     }
     void play(std::function<void()>) override { m_log.append("play"); }
     void stop() override { m_log.append("stop"); }
@@ -298,19 +301,21 @@ public:
 private:
     QStringList& m_log;
     bool& m_failOpen;
+    QString& m_fault;
 };
 
 // What the program's devices record; made before the program that uses them.
 struct Devices {
     QStringList deviceLog;
     bool failOpen = false;
+    QString fault = QStringLiteral("No sound output could be opened");
     FakeVolume effectsVolume, musicVolume;
 };
 
 // The whole program, with a music device that records what it is asked to do.
 struct RunningProgram : Devices, test::RunningProgram {
     RunningProgram()
-        : test::RunningProgram(std::make_unique<RecordingSequencer>(deviceLog, failOpen), &effectsVolume,
+        : test::RunningProgram(std::make_unique<RecordingSequencer>(deviceLog, failOpen, fault), &effectsVolume,
                                &musicVolume)
     {
         start();
@@ -388,6 +393,21 @@ TEST(OptionsClosing, aFailingMusicRestartIsReportedAndTheCountdownStillApplies)
     EXPECT_TRUE(running.menu().settings().SoundOn);
     EXPECT_EQ(running.menu().settings().CountdownSeconds, 10);
     EXPECT_FALSE(running.program.mainForm().MediaPlayer1->isOpen());
+}
+
+// Every closing of the options restarts the tune: a fault met again is not
+// said again, a new one is.
+TEST(OptionsClosing, eachFaultOfTheMusicIsSaidOnce)
+{
+    RunningProgram running;
+    test::RecordingMessageBoxes boxes;
+    running.failOpen = true;
+    for (const char* fault :
+         {"No sound output", "No sound output", "No sound font", "No sound output", "No sound font"}) {
+        running.fault = QString::fromLatin1(fault);
+        running.useOptions([](const Controls&) {});
+    }
+    EXPECT_EQ(boxes.shown, QStringList({"Kippamoo: No sound output", "Kippamoo: No sound font"}));
 }
 
 TEST(OptionsClosing, aBoardOpenedAfterwardsRunsWithTheNewCountdown)

@@ -187,15 +187,41 @@ row_leftover_of_a_killed_run() { # a run killed outright leaves its file; the ne
     [ -e "$wd/kippamoo.mid" ] || fail "no leftover to start from"
     start; wait_for_menu; expect_no_error_box
     [ -e "$wd/kippamoo.mid" ] || fail "the leftover was not taken back"
-    [ -z "$(ls -A "$runtime")" ] || fail "a private folder was used instead of the leftover"
+    [ -z "$(find "$runtime" -name kippamoo.mid)" ] || fail "a private folder was used instead of the leftover"
+    [ "$(find "$runtime" -mindepth 1 -maxdepth 1 | wc -l)" -eq 1 ] || fail "the killed run's private folder stayed"
     click_close; ends_within 3; expect_status 0; expect_left ""
 }
 
-# end_by_signal SIGNAL: the program ends with status 0 within a second, leaving nothing.
+row_users_copy_of_a_tune() { # a tune the user saved under the tune file's name is theirs
+    cp "$here/../../resources/tunes/BRN.mid" "$wd/kippamoo.mid"
+    local before; before="$(listing "$wd")"
+    start; wait_for_menu; expect_no_error_box; expect_private_tune
+    click_close; ends_within 3; expect_status 0; expect_left "$before"
+}
+
+row_stale_private_folder() { # a killed run's private folder is taken back; one holding anything else is not
+    mkdir -m 700 "$runtime/kippamoo-Stale1" "$runtime/kippamoo-Other1"
+    cp "$here/../../resources/tunes/BRN.mid" "$runtime/kippamoo-Stale1/kippamoo.mid"
+    cp "$here/../../resources/tunes/BRN.mid" "$runtime/kippamoo-Other1/kippamoo.mid"
+    echo "not the game's" >"$runtime/kippamoo-Other1/notes.txt"
+    local other; other="$(listing "$runtime/kippamoo-Other1")"
+    start; wait_for_menu; expect_no_error_box
+    [ ! -e "$runtime/kippamoo-Stale1" ] || fail "the stale private folder stayed"
+    [ "$(listing "$runtime/kippamoo-Other1")" = "$other" ] || fail "a folder with a file not the game's was touched"
+    click_close; ends_within 3; expect_status 0
+    rm -r "$runtime/kippamoo-Other1"
+    expect_left ""
+}
+
+# end_by_signal SIGNAL [BEFORE_LISTING]: the program ends within a second, with status 0
+# after SIGTERM, SIGINT and SIGHUP and 128 + the signal's number after the others,
+# leaving the working folder as it was (empty unless given) and the runtime folder empty.
 end_by_signal() {
+    local expected=0
+    case "$1" in TERM | INT | HUP) ;; *) expected=$((128 + $(kill -l "$1"))) ;; esac
     kill "-$1" "$pid"
-    ends_within 1; expect_status 0; expect_left ""
-    echo "ended ${ended_after} after SIG$1" >"$row_dir/note"
+    ends_within 1; expect_status "$expected"; expect_left "${2:-}"
+    echo "ended ${ended_after} after SIG$1, status $status" >"$row_dir/note"
 }
 
 row_sigterm_on_menu() { start; wait_for_menu; end_by_signal TERM; }
@@ -218,16 +244,103 @@ row_sigterm_options_open() {
     [ -n "$(window_of 'Volume Control')" ] || fail "the options did not open"
     end_by_signal TERM
 }
+# The other signals whose default would end the program, on the menu and with
+# the tune in a private folder (the user's own file holds the name).
+for signal in USR1 USR2 QUIT ALRM; do
+    eval "row_sig${signal,,}_on_menu() { start; wait_for_menu; end_by_signal $signal; }"
+    eval "row_sig${signal,,}_private_folder() {
+        echo 'my own notes' >\"\$wd/kippamoo.mid\"
+        local before; before=\"\$(listing \"\$wd\")\"
+        start; wait_for_menu; expect_private_tune; end_by_signal $signal \"\$before\"
+    }"
+done
+
+# expect_sigpipe_ignored: SIGPIPE changes nothing; the game ends as usual when closed.
+expect_sigpipe_ignored() {
+    kill -PIPE "$pid"; sleep 0.5
+    kill -0 "$pid" 2>/dev/null || { ends_within 1; fail "SIGPIPE ended the game with status $status"; }
+    expect_no_error_box
+    click_close; ends_within 3; expect_status 0; expect_left "${1:-}"
+}
+row_sigpipe_on_menu() { start; wait_for_menu; expect_sigpipe_ignored; }
+row_sigpipe_private_folder() {
+    echo "my own notes" >"$wd/kippamoo.mid"
+    local before; before="$(listing "$wd")"
+    start; wait_for_menu; expect_private_tune; expect_sigpipe_ignored "$before"
+}
+
+row_signal_right_after_start() { # SIGTERM 50 ms after the program's start, long before the menu
+    start
+    # The start is the program's own: the shell and env before it take their time on a busy machine.
+    for _ in $(seq 1000); do [ "$(readlink "/proc/$pid/exe")" = "$program" ] && break; sleep 0.005; done
+    sleep 0.05
+    # Before the dynamic loader has loaded the libraries no program can catch a
+    # signal; on a busy machine that alone can take longer. The C library's
+    # heap, made by the first allocation after it, says it has finished.
+    for _ in $(seq 1000); do grep -q '\[heap\]' "/proc/$pid/maps" 2>/dev/null && break; sleep 0.002; done
+    sleep 0.01
+    kill -TERM "$pid"
+    ends_within 3; expect_status 0; expect_left ""
+    echo "ended ${ended_after} after SIGTERM" >"$row_dir/note"
+}
+
+row_broken_stderr_pipe() { # standard error's reader goes after one line; the game writes on regardless
+    mkfifo "$row_dir/stderr"
+    head -n 1 <"$row_dir/stderr" >/dev/null &
+    start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent 2>"$row_dir/stderr"
+    wait_for_menu
+    expect_error_box
+    xdotool key --window "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | tail -n 1)" Return
+    sleep 0.3
+    menu="$(window_of Kippamoo)"
+    click_pictures
+    [ -n "$(window_of Pairs)" ] || fail "the board did not open"
+    end_by_signal TERM
+}
+
+row_repeated_box() { # a fault is said once: closing the options restarts the tune, and says nothing again
+    start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; expect_error_box
+    xdotool key --window "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | tail -n 1)" Return
+    sleep 0.3
+    menu="$(window_of Kippamoo)"
+    for _ in 1 2 3; do
+        click_options; close_options; sleep 0.7
+        expect_no_error_box
+    done
+    click_close; ends_within 3; expect_status 0; expect_left ""
+}
+
+row_no_display() { # one clear line and status 1, nothing left behind
+    (cd "$wd" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" "$program" 2>"$row_dir/stderr") &
+    pid=$!
+    echo "$pid" >>"$row_dir/pids"
+    ends_within 5; expect_status 1
+    [ "$(wc -l <"$row_dir/stderr")" -eq 1 ] || fail "standard error says: $(tr '\n' ' ' <"$row_dir/stderr")"
+    expect_left ""
+    echo "$(cat "$row_dir/stderr")" >"$row_dir/note"
+}
+
 row_sigterm_error_box() {
     start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; expect_error_box
     end_by_signal TERM
 }
 
+# start_x_server COMMAND...: starts an X server on a display it picks itself,
+# free for certain; sets display and server.
+start_x_server() {
+    mkfifo "$row_dir/displayfd"
+    "$@" -displayfd 3 -nolisten tcp 3>"$row_dir/displayfd" >/dev/null 2>&1 &
+    server=$!
+    echo "$server" >>"$row_dir/pids"
+    local number=""
+    read -r -t 20 number <"$row_dir/displayfd"
+    [ -n "$number" ] || fail "the X server did not start"
+    display=":$number"
+}
+
 row_lost_display() { # the X server goes away under the program
-    local display=":$((RANDOM % 500 + 100))"
-    Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    local server=$!
-    for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+    local display server
+    start_x_server Xvfb -screen 0 800x600x24
     (cd "$wd" && exec env DISPLAY="$display" XAUTHORITY= XDG_RUNTIME_DIR="$runtime" "$program") &
     pid=$!
     echo "$pid $server" >>"$row_dir/pids"
@@ -243,9 +356,8 @@ row_lost_display() { # the X server goes away under the program
 row_screen_change() { # the screen shrinks while a board is open
     command -v Xephyr >/dev/null && command -v xrandr >/dev/null || skip "needs Xephyr and xrandr"
     # Xvfb cannot change its size; Xephyr, nested in it, can (RandR).
-    local display=":$((RANDOM % 500 + 600))"
-    Xephyr "$display" -screen 800x600 -resizeable -nolisten tcp >/dev/null 2>&1 &
-    echo "$!" >>"$row_dir/pids"
+    local display server
+    start_x_server Xephyr -screen 800x600 -resizeable
     export DISPLAY=$display
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
     start; wait_for_menu; click_pictures
@@ -310,9 +422,12 @@ row_no_sound_font() {
 }
 
 rows=(own_file symbolic_link directory read_only_folder full_disk folder_gone two_copies
-      leftover_of_a_killed_run sigterm_on_menu sigint_on_menu sighup_on_menu sigterm_on_board
-      sigterm_in_pause sigterm_options_open sigterm_error_box lost_display screen_change window_names
-      no_browser no_sound_device no_sound_font)
+      leftover_of_a_killed_run users_copy_of_a_tune stale_private_folder sigterm_on_menu sigint_on_menu
+      sighup_on_menu sigusr1_on_menu sigusr2_on_menu sigquit_on_menu sigpipe_on_menu sigalrm_on_menu
+      sigusr1_private_folder sigusr2_private_folder sigquit_private_folder sigpipe_private_folder
+      sigalrm_private_folder signal_right_after_start sigterm_on_board sigterm_in_pause sigterm_options_open
+      sigterm_error_box lost_display no_display screen_change window_names no_browser no_sound_device
+      broken_stderr_pipe no_sound_font repeated_box)
 [ $# -gt 0 ] && rows=("$@")
 
 failed=0

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 #include <fcntl.h>
@@ -31,11 +32,6 @@ using sound::TuneFile;
 const QByteArray Tune("MThd tune bytes");
 const QByteArray OtherTune("MThd another tune");
 const QByteArray OtherBytes("the user's own file, which must stay as it is");
-
-bool isOneOfOurTunes(const QByteArray& contents)
-{
-    return contents == Tune || contents == OtherTune;
-}
 
 QByteArray contents(const QString& path)
 {
@@ -104,7 +100,7 @@ struct PlantedCase {
     const char* name;
     // Puts something at the tune file's name before the program writes it.
     std::function<void(const TemporaryWorkingDirectory&)> plant;
-    bool reclaimed; // a leftover of ours is taken over: the tune is written in its place
+    bool inWorkingDirectory; // the name was free: the tune is written there
     bool heldByARunningCopy = false;
 };
 
@@ -115,7 +111,7 @@ void PrintTo(const PlantedCase& planted, std::ostream* out)
 
 class WhatWasThereBefore : public ::testing::TestWithParam<PlantedCase> {};
 
-TEST_P(WhatWasThereBefore, IsNeverWrittenReplacedOrRemovedUnlessItIsALeftoverOfOurs)
+TEST_P(WhatWasThereBefore, IsNeverWrittenReplacedOrRemovedWhateverItHolds)
 {
     TemporaryWorkingDirectory directory;
     QTemporaryDir runtime;
@@ -126,11 +122,11 @@ TEST_P(WhatWasThereBefore, IsNeverWrittenReplacedOrRemovedUnlessItIsALeftoverOfO
     if (GetParam().heldByARunningCopy)
         lock = std::make_unique<LockHeld>();
 
-    TuneFile file(isOneOfOurTunes, runtime.path());
+    TuneFile file(runtime.path());
     file.write(Tune);
     file.write(OtherTune);
 
-    if (GetParam().reclaimed) {
+    if (GetParam().inWorkingDirectory) {
         EXPECT_FALSE(file.isPrivate());
         EXPECT_EQ(file.path(), QStringLiteral("kippamoo.mid"));
         EXPECT_EQ(contents(directory.filePath(TuneFile::FileName)), OtherTune);
@@ -148,7 +144,7 @@ TEST_P(WhatWasThereBefore, IsNeverWrittenReplacedOrRemovedUnlessItIsALeftoverOfO
     EXPECT_TRUE(file.remove());
     EXPECT_EQ(entries(runtime.path()), QStringList()) << "the private folder goes with the file";
     QStringList expectedAfter = before;
-    if (GetParam().reclaimed)
+    if (GetParam().inWorkingDirectory)
         expectedAfter.removeIf([](const QString& entry) { return entry.startsWith(QStringLiteral("kippamoo.mid")); });
     EXPECT_EQ(snapshot(directory.path()), expectedAfter);
 }
@@ -183,12 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                         writeFile(directory.filePath(QStringLiteral("kippamoo.mid/keep.txt")), OtherBytes);
                     },
                     false},
-        PlantedCase{"ALeftoverOfAKilledRun",
-                    [](const auto& directory) { writeFile(directory.filePath(TuneFile::FileName), OtherTune); },
-                    true},
-        PlantedCase{"ALeftoverLockedByARunningCopy",
-                    [](const auto& directory) { writeFile(directory.filePath(TuneFile::FileName), OtherTune); },
-                    false, true}),
+        // Bytes cannot say who made a file: a tune the user saved is theirs.
+        PlantedCase{"TheUsersCopyOfATune",
+                    [](const auto& directory) { writeFile(directory.filePath(TuneFile::FileName), OtherTune); }, false},
+        PlantedCase{"ATuneLockedByARunningCopy",
+                    [](const auto& directory) { writeFile(directory.filePath(TuneFile::FileName), OtherTune); }, false,
+                    true}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 TEST(TuneFile, EachTuneReplacesTheLastOneInTheSameFile)
@@ -211,7 +207,7 @@ TEST(TuneFile, AFileThatReplacedOursIsLeftAlone)
 {
     TemporaryWorkingDirectory directory;
     QTemporaryDir runtime;
-    TuneFile file(isOneOfOurTunes, runtime.path());
+    TuneFile file(runtime.path());
     file.write(Tune);
     const QString name = directory.filePath(TuneFile::FileName);
     QFile::remove(name);
@@ -230,8 +226,8 @@ TEST(TuneFile, TwoCopiesInOneDirectoryEachKeepTheirOwnFile)
 {
     TemporaryWorkingDirectory directory;
     QTemporaryDir runtime;
-    TuneFile first(isOneOfOurTunes, runtime.path());
-    TuneFile second(isOneOfOurTunes, runtime.path());
+    TuneFile first(runtime.path());
+    TuneFile second(runtime.path());
     first.write(Tune);
     second.write(OtherTune);
     EXPECT_FALSE(first.isPrivate());
@@ -254,7 +250,7 @@ TEST(TuneFile, AWorkingDirectoryThatWentAwaySendsTheTuneToThePrivateFolder)
     {
         QTemporaryDir gone;
         QDir::setCurrent(gone.path());
-        TuneFile file(isOneOfOurTunes, runtime.path());
+        TuneFile file(runtime.path());
         file.write(Tune);
         ASSERT_TRUE(gone.remove());
 
@@ -270,7 +266,9 @@ TEST(TuneFile, AWorkingDirectoryThatWentAwaySendsTheTuneToThePrivateFolder)
 struct FailureCase {
     const char* name;
     bool needsPermissions; // root writes into any directory
-    std::function<void(const TemporaryWorkingDirectory&)> prepare;
+    // Takes the name in the working directory or makes it read-only, and
+    // makes the private folder's parent unusable.
+    std::function<void(const TemporaryWorkingDirectory&, const QString& privateParent)> prepare;
     const char* reason;
 };
 
@@ -281,17 +279,19 @@ void PrintTo(const FailureCase& failure, std::ostream* out)
 
 class WhenNoFileCanBeMade : public ::testing::TestWithParam<FailureCase> {};
 
-// Neither the working directory nor a private folder can take the tune.
-TEST_P(WhenNoFileCanBeMade, TheErrorNamesTheFullPathAndTheReason)
+// Neither the working directory nor a private folder can take the tune: the
+// error names the last place tried, the private folder, and why it failed there.
+TEST_P(WhenNoFileCanBeMade, TheErrorNamesThePrivateFolderAndItsReason)
 {
     if (GetParam().needsPermissions && ::geteuid() == 0)
         GTEST_SKIP() << "root ignores directory permissions";
     TemporaryWorkingDirectory directory;
-    GetParam().prepare(directory);
+    const QString privateParent = directory.filePath(QStringLiteral("private"));
+    GetParam().prepare(directory, privateParent);
     const QStringList before = snapshot(directory.path());
 
     QString message;
-    TuneFile file(isOneOfOurTunes, directory.filePath(QStringLiteral("no-such-folder")));
+    TuneFile file(privateParent);
     try {
         file.write(Tune);
     } catch (const platform::Error& error) {
@@ -299,23 +299,26 @@ TEST_P(WhenNoFileCanBeMade, TheErrorNamesTheFullPathAndTheReason)
     }
     QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    EXPECT_EQ(message, QStringLiteral("Cannot create file \"%1\". %2")
-                           .arg(directory.filePath(QStringLiteral("kippamoo.mid")), QLatin1String(GetParam().reason)));
+    EXPECT_EQ(message, QStringLiteral("Cannot create file \"%1/kippamoo-XXXXXX/kippamoo.mid\". %2")
+                           .arg(privateParent, QLatin1String(GetParam().reason)));
     EXPECT_EQ(snapshot(directory.path()), before) << "nothing is left behind";
     EXPECT_EQ(file.path(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WhenNoFileCanBeMade,
-    ::testing::Values(
-        FailureCase{"ReadOnlyDirectory", true,
-                    [](const auto& directory) {
-                        QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner);
-                    },
-                    "Permission denied"},
-        FailureCase{"TheNameTaken", false,
-                    [](const auto& directory) { writeFile(directory.filePath(TuneFile::FileName), OtherBytes); },
-                    "File exists"}),
+    ::testing::Values(FailureCase{"ReadOnlyEverywhere", true,
+                                  [](const auto& directory, const QString& privateParent) {
+                                      QDir().mkdir(privateParent);
+                                      QFile::setPermissions(privateParent, QFile::ReadOwner | QFile::ExeOwner);
+                                      QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner);
+                                  },
+                                  "Permission denied"},
+                      FailureCase{"TheNameTakenAndNoPrivateParent", false,
+                                  [](const auto& directory, const QString&) {
+                                      writeFile(directory.filePath(TuneFile::FileName), OtherBytes);
+                                  },
+                                  "No such file or directory"}),
     [](const auto& testParam) { return std::string(testParam.param.name); });
 
 // A process that ends through exit() without unwinding (as Qt does when the
@@ -328,7 +331,7 @@ TEST(TuneFileDeathTest, ExitRemovesTheFilesOfTheRun)
     EXPECT_EXIT(
         {
             static TuneFile inWorkingDirectory;
-            static TuneFile inPrivateFolder(isOneOfOurTunes, runtime.path());
+            static TuneFile inPrivateFolder(runtime.path());
             inWorkingDirectory.write(Tune);
             inPrivateFolder.write(Tune);
             std::exit(inPrivateFolder.isPrivate() ? 3 : 4);
@@ -336,6 +339,144 @@ TEST(TuneFileDeathTest, ExitRemovesTheFilesOfTheRun)
         ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(entries(directory.path()), QStringList{"other.txt"});
     EXPECT_EQ(entries(runtime.path()), QStringList());
+}
+
+// File change times move with the kernel's coarse clock: after its next
+// tick a change to a file shows in its change time.
+void waitForTheNextClockTick()
+{
+    struct timespec start {};
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &start);
+    do {
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    } while (now.tv_sec == start.tv_sec && now.tv_nsec == start.tv_nsec);
+}
+
+// The private folders of earlier runs in `runtime`.
+QStringList privateFolders(const QString& runtime)
+{
+    return QDir(runtime).entryList({QStringLiteral("kippamoo-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+struct KilledRunCase {
+    const char* name;
+    bool tuneWasPrivate; // the user's own file held the name, so the killed run played from its folder
+    // What happened between the kill and the next start, given the killed run's private folder.
+    std::function<void(const TemporaryWorkingDirectory&, const QString& staleFolder)> afterwards;
+    bool leftoverTakenBack; // the killed run's file in the working directory is removed
+    bool staleFolderRemoved;
+};
+
+void PrintTo(const KilledRunCase& killed, std::ostream* out)
+{
+    *out << killed.name;
+}
+
+class AfterAKilledRun : public ::testing::TestWithParam<KilledRunCase> {};
+
+// A run killed outright leaves its tune file and its private folder. The next
+// run removes them where they are provably the killed run's, and leaves
+// everything else exactly as it is.
+TEST_P(AfterAKilledRun, OnlyWhatIsProvablyItsIsRemoved)
+{
+    TemporaryWorkingDirectory directory;
+    QTemporaryDir runtime;
+    if (GetParam().tuneWasPrivate)
+        writeFile(directory.filePath(TuneFile::FileName), OtherBytes);
+    EXPECT_EXIT(
+        {
+            auto* killed = new TuneFile(runtime.path());
+            killed->write(Tune);
+            std::_Exit(0); // nothing unwinds, nothing is removed
+        },
+        ::testing::ExitedWithCode(0), "");
+    const QStringList staleFolders = privateFolders(runtime.path());
+    ASSERT_EQ(staleFolders.size(), 1);
+    const QString staleFolder = QDir(runtime.path()).filePath(staleFolders.front());
+    GetParam().afterwards(directory, staleFolder);
+    const QStringList before = snapshot(directory.path());
+    const QStringList staleBefore = snapshot(staleFolder);
+
+    TuneFile file(runtime.path());
+    file.write(OtherTune);
+
+    if (GetParam().leftoverTakenBack) {
+        EXPECT_FALSE(file.isPrivate()) << "the name is free again";
+        EXPECT_EQ(contents(directory.filePath(TuneFile::FileName)), OtherTune);
+        const auto isTheTune = [](const QString& entry) { return entry.startsWith(QStringLiteral("kippamoo.mid")); };
+        QStringList after = snapshot(directory.path());
+        after.removeIf(isTheTune);
+        QStringList expected = before;
+        expected.removeIf(isTheTune);
+        EXPECT_EQ(after, expected);
+    } else {
+        EXPECT_TRUE(file.isPrivate());
+        EXPECT_EQ(snapshot(directory.path()), before);
+    }
+    if (GetParam().staleFolderRemoved)
+        EXPECT_FALSE(QFileInfo::exists(staleFolder));
+    else
+        EXPECT_EQ(snapshot(staleFolder), staleBefore) << "a folder with anything else in it is left alone";
+
+    EXPECT_TRUE(file.remove());
+    EXPECT_EQ(privateFolders(runtime.path()),
+              GetParam().staleFolderRemoved ? QStringList() : QStringList{QFileInfo(staleFolder).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, AfterAKilledRun,
+    ::testing::Values(
+        KilledRunCase{"NothingTouchedThem", false, [](const auto&, const QString&) {}, true, true},
+        KilledRunCase{"TheUserWroteIntoTheFile", false,
+                      [](const auto& directory, const QString&) {
+                          waitForTheNextClockTick();
+                          writeFile(directory.filePath(TuneFile::FileName), OtherBytes);
+                      },
+                      false, true},
+        KilledRunCase{"TheUserPutACopyOfTheTuneInItsPlace", false,
+                      [](const auto& directory, const QString&) {
+                          const QString name = directory.filePath(TuneFile::FileName);
+                          writeFile(directory.filePath(QStringLiteral("copy.mid")), Tune);
+                          QFile::remove(name);
+                          QFile::rename(directory.filePath(QStringLiteral("copy.mid")), name);
+                      },
+                      false, true},
+        KilledRunCase{"TheUserLinkedTheFileUnderASecondName", false,
+                      [](const auto&, const QString&) { link("kippamoo.mid", "saved.mid", false); }, false, true},
+        KilledRunCase{"TheUserRenamedTheFile", false,
+                      [](const auto& directory, const QString&) {
+                          QFile::rename(directory.filePath(TuneFile::FileName),
+                                        directory.filePath(QStringLiteral("saved.mid")));
+                      },
+                      true, true},
+        KilledRunCase{"TheTuneWasInThePrivateFolder", true, [](const auto&, const QString&) {}, false, true},
+        KilledRunCase{"SomethingElseIsInThePrivateFolder", false,
+                      [](const auto&, const QString& staleFolder) {
+                          writeFile(QDir(staleFolder).filePath(QStringLiteral("notes.txt")), OtherBytes);
+                      },
+                      false, false}),
+    [](const auto& testParam) { return std::string(testParam.param.name); });
+
+// A running copy holds its private folder: a copy started beside it leaves
+// the folder, and the tune the first one plays from it, alone.
+TEST(TuneFile, APrivateFolderOfARunningCopyIsLeftAlone)
+{
+    TemporaryWorkingDirectory directory;
+    QTemporaryDir runtime;
+    writeFile(directory.filePath(TuneFile::FileName), OtherBytes);
+    TuneFile first(runtime.path());
+    first.write(Tune);
+    ASSERT_TRUE(first.isPrivate());
+
+    TuneFile second(runtime.path());
+    second.write(OtherTune);
+    EXPECT_EQ(contents(first.path()), Tune);
+    EXPECT_EQ(privateFolders(runtime.path()).size(), 2);
+    EXPECT_TRUE(second.remove());
+    EXPECT_TRUE(first.remove());
+    EXPECT_EQ(entries(runtime.path()), QStringList());
+    EXPECT_EQ(contents(directory.filePath(TuneFile::FileName)), OtherBytes);
 }
 
 } // namespace
