@@ -58,7 +58,7 @@ constexpr QPoint FirstGameButton{384, 4};
 constexpr QSize GameButtonSize{201, 33};
 constexpr int GameButtonStep = 40;
 
-const QString menuPictures = QStringLiteral("TMAINFORM");
+const QString menuPictures = QStringLiteral("menu");
 
 // The button an arrow key moves the highlight to: up and down the column of
 // game buttons and on to "Options" below it, across between "Options" and

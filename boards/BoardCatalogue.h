@@ -11,6 +11,9 @@ namespace kippamoo::boards {
 // that says how each board looks and plays.
 const QList<BoardDefinition>& boardCatalogue();
 
+// The card back, the same picture on every board.
+PictureName cardBack();
+
 // The board with that instance name ("AnimalForm", ...); throws
 // std::out_of_range for a name the catalogue does not hold.
 const BoardDefinition& boardDefinition(QStringView instanceName);

@@ -15,12 +15,12 @@ namespace {
 
 QByteArray baselineFace()
 {
-    return resources::load("TSHAPESFORM", "Duck");
+    return resources::load("shapes", "Duck");
 }
 
 QByteArray progressivePreview()
 {
-    return resources::load("TMAINFORM", "TheFaces");
+    return resources::load("menu", "TheFaces");
 }
 
 // The picture with the byte after the first `marker` (0xFF, marker) segment's

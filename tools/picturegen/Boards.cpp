@@ -25,7 +25,7 @@ QList<BoardPictures> allBoards(const FaceLibrary& library)
     // The pictures drawn here must be the ones the catalogue names, value for value.
     for (const BoardPictures& pictures : boards) {
         for (qsizetype value = 0; value < pictures.faces.size(); ++value) {
-            if (pictures.faces[value].name != pictures.board->faceNames.value(value))
+            if (pictures.faces[value].name != pictures.board->faces.value(value))
                 throw std::runtime_error("The faces drawn for " + pictures.board->instanceName.toStdString() +
                                          " are not the ones its board names");
         }
