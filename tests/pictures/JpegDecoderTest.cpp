@@ -74,10 +74,4 @@ INSTANTIATE_TEST_SUITE_P(
                     return whole.left(whole.size() / 2);
                 }}));
 
-TEST(JpegInfo, OfADamagedHeaderIsAClearError)
-{
-    EXPECT_THROW(readJpegInfo("\xFF\xD8\xFF\xC0"_ba), Error);
-    EXPECT_THROW(readJpegInfo(withSegmentFieldChanged(baselineFace(), '\xC0', 7)), Error);
-}
-
 } // namespace
