@@ -104,7 +104,8 @@ Program::Program(Services services)
 
 void Program::makeRemainingWindows()
 {
-    const boards::BoardContext context{*m_services, m_loop, m_random};
+    m_cardPictures = std::make_unique<boards::CardPictures>();
+    const boards::BoardContext context{*m_services, m_loop, m_random, *m_cardPictures};
     QWidget* owner = m_mainForm.get(); // keeps the boards above the menu
     m_boardOfButton.assign(size_t(boards::boardCatalogue().size()), nullptr);
     for (int slot : boards::menuSlotsInCreationOrder()) {
@@ -186,7 +187,7 @@ QList<QByteArray> backgroundTunes()
 // would load every image plugin installed before the first window can be shown.
 QIcon programIcon()
 {
-    const QByteArray png = platform::resources::load(QStringLiteral("ICON"), QStringLiteral("MAINICON"));
+    const QByteArray png = platform::resources::load(QStringLiteral("icon"), QStringLiteral("MAINICON"));
     return QIcon(QPixmap::fromImage(platform::readBuiltInFormat(png, "png")));
 }
 
@@ -214,7 +215,7 @@ struct Kippamoo::Parts {
     // The menu's title picture is a large progressive JPEG: it is decoded on a
     // worker thread while the application object connects to the display.
     struct TitlePicturePreload {
-        TitlePicturePreload() { platform::Picture::preload(QStringLiteral("TMAINFORM"), QStringLiteral("rockroll")); }
+        TitlePicturePreload() { platform::Picture::preload(QStringLiteral("menu"), QStringLiteral("rockroll")); }
     } titlePicture;
 
     platform::Application application;

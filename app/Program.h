@@ -17,7 +17,8 @@ class SequencerDevice;
 
 namespace kippamoo::boards {
 class BoardForm;
-}
+class CardPictures;
+} // namespace kippamoo::boards
 
 namespace kippamoo::options {
 class TVolumeControl;
@@ -64,6 +65,9 @@ public:
     // The windows made so far, in the order they were made.
     QList<QWidget*> windowsInCreationOrder() const;
 
+    // The card pictures the boards share.
+    const boards::CardPictures& cardPictures() const { return *m_cardPictures; }
+
 private:
     class StartFinisher;
 
@@ -76,6 +80,7 @@ private:
     QPointer<StartFinisher> m_startFinisher;
     std::unique_ptr<GameServices> m_services;
     std::unique_ptr<TMainForm> m_mainForm;
+    std::unique_ptr<boards::CardPictures> m_cardPictures;     // outlives the boards that show them
     std::vector<std::unique_ptr<boards::BoardForm>> m_boards; // in the order they were made
     std::vector<boards::BoardForm*> m_boardOfButton;
     std::unique_ptr<options::TVolumeControl> m_volumeControl;

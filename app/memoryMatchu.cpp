@@ -36,7 +36,7 @@ namespace {
 const QColor cream(255, 251, 240);
 constexpr int GameFontPixels = 21;
 
-const QString menuPictures = QStringLiteral("TMAINFORM");
+const QString menuPictures = QStringLiteral("menu");
 
 // The button an arrow key moves the highlight to: up and down the column of
 // game buttons and on to "Options" below it, across between "Options" and

@@ -70,6 +70,15 @@ const QStringList spokenFunnyFaces{
     u"a shaggy green monster"_s, u"a pink face with yellow pigtails"_s, u"a blue drop with red lips"_s,
     u"a robot on wheels"_s, u"a grey head with straw hair"_s, u"a green alien with goggle eyes"_s};
 
+// The pictures of these names in one picture set.
+QList<PictureName> inSet(const QString& set, const QStringList& names)
+{
+    QList<PictureName> pictures;
+    for (const QString& name : names)
+        pictures.append({set, name});
+    return pictures;
+}
+
 const QColor teal(0, 128, 128);
 const QColor paleYellow(255, 255, 202);
 const QColor maroon(128, 0, 0);
@@ -85,7 +94,7 @@ std::unique_ptr<BoardForm> makeWindow(const BoardContext& context, QWidget* pare
 QList<BoardDefinition> withFaceCounts(QList<BoardDefinition> boards)
 {
     for (BoardDefinition& board : boards)
-        board.rules.faceCount = int(board.faceNames.size()) - board.rules.partnerOffset;
+        board.rules.faceCount = int(board.faces.size()) - board.rules.partnerOffset;
     return boards;
 }
 
@@ -94,82 +103,92 @@ QList<BoardDefinition> withFaceCounts(QList<BoardDefinition> boards)
 const QList<BoardDefinition>& boardCatalogue()
 {
     static const QList<BoardDefinition> boards = withFaceCounts({
-        {.instanceName = u"AnimalForm"_s, .resourceName = u"TANIMALFORM"_s, .previewName = u"pairs"_s,
+        {.instanceName = u"AnimalForm"_s, .previewName = u"pairs"_s,
          .title = u"Picture Pairs"_s, .windowText = u"Pairs"_s,
          .windowColour = {198, 255, 218}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .spokenFaces = spokenAnimals,
+         .faces = inSet(u"animals"_s, animals),
+         .spokenFaces = spokenAnimals,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = false},
          .menuButton = {u"Pictures"_s, {199, 255, 196}, u"SpeedButton1"_s},
          .creationOrder = 7, .makeWindow = makeWindow<TAnimalForm>,
          .preview = {{0, 7, 6, 1}, 4, false}},
-        {.instanceName = u"AnimalWordForm"_s, .resourceName = u"TANIMALWORDFORM"_s, .previewName = u"Pairs2"_s,
+        {.instanceName = u"AnimalWordForm"_s, .previewName = u"Pairs2"_s,
          .title = u"Picture - Word Pairs"_s, .windowText = u"Picture - Word Pairs"_s,
          .windowColour = {255, 196, 196}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals + animalWords, .spokenFaces = spokenAnimals + spokenWords(),
+         .faces = inSet(u"animals"_s, animals) + inSet(u"words"_s, animalWords),
+         .spokenFaces = spokenAnimals + spokenWords(),
          .rules = {.partnerOffset = 10, .scoreLineInCountdown = true},
          .menuButton = {u"Picture - Words"_s, {255, 196, 196}, u"SpeedButton2"_s},
          .creationOrder = 1, .makeWindow = makeWindow<TAnimalWordForm>,
          .preview = {{2, 9, 5, 4}, 13, false}},
-        {.instanceName = u"ShapesForm"_s, .resourceName = u"TSHAPESFORM"_s, .previewName = u"shapes"_s,
+        {.instanceName = u"ShapesForm"_s, .previewName = u"shapes"_s,
          .title = u"Shape Pairs"_s, .windowText = u"Shape Pairs"_s,
          .windowColour = {255, 106, 181}, .textColour = {0, 64, 0}, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .spokenFaces = spokenShapes,
+         .faces = inSet(u"shapes"_s, animals),
+         .spokenFaces = spokenShapes,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Shapes"_s, {255, 106, 181}, u"SpeedButton3"_s},
          .creationOrder = 2, .makeWindow = makeWindow<TShapesForm>,
          .preview = {{0, 7, 2, 3}, 8, false}},
-        {.instanceName = u"NumMAtchForm"_s, .resourceName = u"TNUMMATCHFORM"_s, .previewName = u"numbers"_s,
+        {.instanceName = u"NumMAtchForm"_s, .previewName = u"numbers"_s,
          .title = u"Number Pairs"_s, .windowText = u"NumMAtchForm"_s,
          .windowColour = {255, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = animals, .spokenFaces = spokenNumbers,
+         .faces = inSet(u"numbers"_s, animals),
+         .spokenFaces = spokenNumbers,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Numbers"_s, {255, 128, 255}, u"SpeedButton4"_s},
          .creationOrder = 3, .makeWindow = makeWindow<TNumMAtchForm>,
          .preview = {{2, 3, 1, 8}, 5, false}},
-        {.instanceName = u"AlphaMatchForm"_s, .resourceName = u"TALPHAMATCHFORM"_s, .previewName = u"upletters"_s,
+        {.instanceName = u"AlphaMatchForm"_s, .previewName = u"upletters"_s,
          .title = u"Uppercase Pairs"_s, .windowText = u"AlphaMatchForm"_s,
          .windowColour = {128, 128, 255}, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = capitals, .spokenFaces = spokenCapitals,
+         .faces = inSet(u"letters"_s, capitals),
+         .spokenFaces = spokenCapitals,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = false},
          .menuButton = {u"Letters 'A'"_s, {128, 128, 255}, u"SpeedButton5"_s},
          .creationOrder = 4, .makeWindow = makeWindow<TAlphaMatchForm>,
          .preview = {{0, 1, 2, 10}, 12, false}},
-        {.instanceName = u"loAlphaForm"_s, .resourceName = u"TLOALPHAFORM"_s, .previewName = u"loletters"_s,
+        {.instanceName = u"loAlphaForm"_s, .previewName = u"loletters"_s,
          .title = u"Lower Case Pairs"_s, .windowText = u"loAlphaForm"_s,
          .windowColour = teal, .textColour = paleYellow, .cardSize = 126, .scoreLabelLeft = 0,
-         .faceNames = smallLetters, .spokenFaces = spokenSmallLetters,
+         .faces = inSet(u"letters"_s, smallLetters),
+         .spokenFaces = spokenSmallLetters,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Letters 'a'"_s, Qt::white, u"SpeedButton6"_s},
          .creationOrder = 5, .makeWindow = makeWindow<TloAlphaForm>,
          .preview = {{0, 3, 6, 18}, 1, false}},
-        {.instanceName = u"UpLoForm"_s, .resourceName = u"TUPLOFORM"_s, .previewName = u"uplo"_s,
+        {.instanceName = u"UpLoForm"_s, .previewName = u"uplo"_s,
          .title = u"Upper - Lower Pairs"_s, .windowText = u"UpLoForm"_s,
          .windowColour = {196, 255, 255}, .textColour = teal, .cardSize = 126, .scoreLabelLeft = 4,
-         .faceNames = smallLetters + capitals, .spokenFaces = spokenSmallLetters + spokenCapitals,
+         .faces = inSet(u"letters"_s, smallLetters + capitals),
+         .spokenFaces = spokenSmallLetters + spokenCapitals,
          .rules = {.partnerOffset = 26, .scoreLineInCountdown = true},
          .menuButton = {u"Letters 'A - a'"_s, {196, 255, 255}, u"SpeedButton7"_s},
          .creationOrder = 6, .makeWindow = makeWindow<TUpLoForm>,
          .preview = {{0, 12, 18, 19}, 17, false}},
-        {.instanceName = u"ColourMatchForm"_s, .resourceName = u"TCOLOURMATCHFORM"_s, .previewName = u"TheColours"_s,
+        {.instanceName = u"ColourMatchForm"_s, .previewName = u"TheColours"_s,
          .title = u"Colours"_s, .windowText = u"ColourMatchForm"_s,
          .windowColour = {242, 230, 255}, .textColour = {0, 64, 128}, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .spokenFaces = spokenColours,
+         .faces = inSet(u"colours"_s, twelve),
+         .spokenFaces = spokenColours,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Colours"_s, {242, 230, 255}, u"SpeedButton9"_s},
          .creationOrder = 9, .makeWindow = makeWindow<TColourMatchForm>,
          .preview = {{10, 11, 3, 0}, 5, true}},
-        {.instanceName = u"MusicMatchForm"_s, .resourceName = u"TMUSICMATCHFORM"_s, .previewName = u"TheMusic"_s,
+        {.instanceName = u"MusicMatchForm"_s, .previewName = u"TheMusic"_s,
          .title = u"Music Match"_s, .windowText = u"MusicMatchForm"_s,
          .windowColour = {255, 251, 240}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .spokenFaces = spokenNotes,
+         .faces = inSet(u"music"_s, twelve),
+         .spokenFaces = spokenNotes,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Music"_s, cream, u"SpeedButton10"_s},
          .creationOrder = 8, .makeWindow = makeWindow<TMusicMatchForm>,
          .preview = {{6, 10, 5, 2}, 8, true}},
-        {.instanceName = u"FacesForm"_s, .resourceName = u"TFACESFORM"_s, .previewName = u"TheFaces"_s,
+        {.instanceName = u"FacesForm"_s, .previewName = u"TheFaces"_s,
          .title = u"Funny Faces"_s, .windowText = u"FacesForm"_s,
          .windowColour = {255, 223, 223}, .textColour = maroon, .cardSize = 130, .scoreLabelLeft = 0,
-         .faceNames = twelve, .spokenFaces = spokenFunnyFaces,
+         .faces = inSet(u"faces"_s, twelve),
+         .spokenFaces = spokenFunnyFaces,
          .rules = {.partnerOffset = 0, .scoreLineInCountdown = true},
          .menuButton = {u"Funny Faces"_s, {255, 157, 206}, u"SpeedButton11"_s},
          .creationOrder = 10, .makeWindow = makeWindow<TFacesForm>,
@@ -185,6 +204,11 @@ QList<int> menuSlotsInCreationOrder()
         menuSlots.append(slot);
     std::ranges::sort(menuSlots, {}, [](int slot) { return boardCatalogue().at(slot).creationOrder; });
     return menuSlots;
+}
+
+PictureName cardBack()
+{
+    return {u"cover"_s, u"Cover"_s};
 }
 
 const BoardDefinition& boardDefinition(QStringView instanceName)

@@ -16,6 +16,9 @@ const QList<BoardDefinition>& boardCatalogue();
 // the order the boards are made at start.
 QList<int> menuSlotsInCreationOrder();
 
+// The card back, the same picture on every board.
+PictureName cardBack();
+
 // The board with that instance name ("AnimalForm", ...); throws
 // std::out_of_range for a name the catalogue does not hold.
 const BoardDefinition& boardDefinition(QStringView instanceName);

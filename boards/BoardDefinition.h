@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/PictureName.h"
 #include "boards/engine/BoardRules.h"
 
 #include <QColor>
@@ -38,7 +39,6 @@ using MakeBoardWindow = std::unique_ptr<BoardForm> (*)(const BoardContext& conte
 // Everything that sets one board apart from the others.
 struct BoardDefinition {
     QString instanceName;  // the window's name, also its object name
-    QString resourceName;  // the resource group that holds its pictures
     QString previewName;   // the main menu's picture of the board in play
     QString title;         // shown in the title bar
     QString windowText;    // the window's own caption
@@ -46,7 +46,7 @@ struct BoardDefinition {
     QColor textColour;     // title, Play button and status line
     int cardSize = 126;    // side of the square cards
     int scoreLabelLeft = 0;
-    QStringList faceNames; // the picture shown for each face value
+    QList<PictureName> faces; // the picture shown for each face value
     QStringList spokenFaces; // what each face shows, in words, for screen readers
     BoardRules rules;        // its face count follows from the face names and the partner offset
     MenuButton menuButton;

@@ -1,5 +1,6 @@
 #include "BoardForm.h"
 
+#include "BoardCatalogue.h"
 #include "CardWidget.h"
 
 #include "platform/Error.h"
@@ -77,7 +78,7 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint),
       m_definition(definition),
       m_engine(definition.rules, context.host, context.loop, context.random),
-      m_faces(definition.resourceName, definition.faceNames, context.decodeFace)
+      m_pictures(context.pictures)
 {
     setObjectName(definition.instanceName);
     setWindowTitle(definition.windowText);
@@ -228,31 +229,23 @@ widgets::FlatButton* BoardForm::closeButton() const
     return m_closeButton;
 }
 
-const platform::Picture& BoardForm::facePicture(int faceValue)
+platform::Picture BoardForm::facePicture(int faceValue)
 {
-    return m_faces.at(faceValue);
+    return m_pictures.drawn(m_definition.faces.at(faceValue), m_drawingSize);
 }
 
-// The back and the faces come from the stored resolution that suits the size
-// they are drawn at; when that size changes, the pictures are taken again.
-// A face that could not be decoded stays blank.
+// The back and the faces are drawn at the size the cards show them; when that
+// size changes, the cards take them again at the new size.
 void BoardForm::usePicturesFor(qreal pixelRatio)
 {
     const DrawingSize size{m_stage->scale(), pixelRatio, m_cards[0]->size()};
-    if (size == m_faces.drawingSize())
+    if (m_picturesDrawnAt == size)
         return;
-    m_coverDrawing = coverDrawnAt(size);
-    m_cover = *m_coverDrawing;
-    m_faces.drawAt(size);
+    m_picturesDrawnAt = size;
+    m_drawingSize = size;
+    m_cover = m_pictures.drawn(cardBack(), size);
     for (int index = 0; index < CardCount; ++index)
         showCard(index);
-}
-
-// The card back, drawn at the size the cards show it; every board carries the
-// same one, and boards drawing at the same size share the drawing.
-SharedPicture BoardForm::coverDrawnAt(const DrawingSize& size) const
-{
-    return sharedDrawing(m_definition.resourceName, QStringLiteral("Cover"), size, m_faces.decoder());
 }
 
 void BoardForm::showCard(int index)
@@ -264,14 +257,17 @@ void BoardForm::showCard(int index)
 
 // A face that cannot be decoded must not break the game in the middle of a
 // press: the card turns up blank, and the damage is told once, after the press.
-const platform::Picture& BoardForm::faceOrBlank(int faceValue)
+platform::Picture BoardForm::faceOrBlank(int faceValue)
 {
+    if (m_blankFaces.contains(faceValue))
+        return {};
     try {
         return facePicture(faceValue);
     } catch (const platform::Error& error) {
         QMetaObject::invokeMethod(
             this, [message = error.message()] { platform::showStandardError(message); }, Qt::QueuedConnection);
-        return m_faces.keepBlank(faceValue);
+        m_blankFaces.insert(faceValue);
+        return {};
     }
 }
 

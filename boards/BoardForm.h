@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BoardDefinition.h"
-#include "FacePictures.h"
+#include "CardPictures.h"
 #include "engine/BoardEngine.h"
 
 #include "platform/Picture.h"
 
 #include <QDialog>
+
+#include <QSet>
 
 #include <array>
 #include <optional>
@@ -30,9 +32,8 @@ struct BoardContext {
     GameHost& host;
     platform::MessageLoop& loop;
     platform::RandomGenerator& random;
-    // How the board's pictures, its faces and its back, are decoded: from the
-    // resources unless a test counts them.
-    FacePictures::Decoder decodeFace = {};
+    // Where the board's pictures, its faces and its back, come from.
+    CardPictures& pictures;
 };
 
 // A board window: the title bar with Play and the close cross, the 4 x 6 grid
@@ -79,11 +80,10 @@ public:
     // The key that deals a new game, as Play does when it is enabled.
     static constexpr Qt::Key NewGameKey = Qt::Key_F2;
 
-    // The picture a card shows for a face value, and the card back.
-    const platform::Picture& facePicture(int faceValue);
+    // The picture a card shows for a face value, and the card back, as the
+    // board draws them now. Throws platform::Error for a face that cannot be decoded.
+    platform::Picture facePicture(int faceValue);
     const platform::Picture& Cover() const { return m_cover; }
-    // The bytes the pixels of its face pictures take.
-    qint64 facePixelBytes() const { return m_faces.pixelBytes(); }
 
 public slots:
     void done(int result) override;
@@ -100,9 +100,8 @@ private:
     void buildStatusBar();
     void buildCards();
     void usePicturesFor(qreal pixelRatio);
-    SharedPicture coverDrawnAt(const DrawingSize& size) const;
     void showCard(int index);
-    const platform::Picture& faceOrBlank(int faceValue);
+    platform::Picture faceOrBlank(int faceValue);
     void closeWhenPressIsOver();
     bool handleGameKey(int key);
     void showHighlight(int index);
@@ -114,9 +113,11 @@ private:
 
     BoardDefinition m_definition;
     BoardEngine m_engine;
+    CardPictures& m_pictures;
+    DrawingSize m_drawingSize;
+    std::optional<DrawingSize> m_picturesDrawnAt; // none until the board is first shown
     platform::Picture m_cover;
-    SharedPicture m_coverDrawing; // keeps the drawing shared with the other boards
-    FacePictures m_faces;
+    QSet<int> m_blankFaces; // faces that could not be decoded, shown blank from then on
 
     widgets::ScaledStage* m_stage = nullptr;
     QLabel* m_titleBar = nullptr;       // Panel1

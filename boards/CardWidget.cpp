@@ -1,6 +1,5 @@
 #include "CardWidget.h"
 
-#include "RenderedPictures.h"
 #include "boards/engine/BoardEngine.h"
 
 #include <QAccessibleWidget>
@@ -134,8 +133,13 @@ void CardWidget::paintEvent(QPaintEvent*)
         platform::centredFit((QSizeF(m_picture.naturalSize()) * m_scale).toSize(), rect());
     QPainter painter(this);
     const QSize devicePixels = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
-    if (!m_picture.drawPixelsAt(painter, target.topLeft(), devicePixels)) // a board's pictures are drawn at size
-        painter.drawPixmap(target.topLeft(), renderedPicture(m_picture, target.size(), devicePixelRatioF()));
+    if (m_picture.drawPixelsAt(painter, target.topLeft(), devicePixels)) // a board's pictures are drawn at size
+        return;
+    // A picture drawn for another size (the card's or the screen's changed
+    // just now): resampled from its own pixels for this paint only.
+    QImage image = m_picture.toImage(devicePixels);
+    image.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(target.topLeft(), image);
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* event)

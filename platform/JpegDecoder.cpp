@@ -1,45 +1,25 @@
 #include "JpegDecoder.h"
 
 #include "Error.h"
-
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "JpegErrors.h"
 
 namespace kippamoo::platform {
 namespace {
-
-// libjpeg's own error handler calls exit(); this one jumps back to the caller.
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jumpBack;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onFatalError(j_common_ptr info)
-{
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, manager->message);
-    std::longjmp(manager->jumpBack, 1);
-}
 
 // libjpeg only warns when a file is cut short or its data is corrupt, and
 // pads the picture with grey: for the program's own pictures that is damage.
 void onMessage(j_common_ptr info, int level)
 {
     if (level < 0)
-        onFatalError(info);
+        info->err->error_exit(info);
 }
 
 class Decompressor {
 public:
     explicit Decompressor(const QByteArray& data)
     {
-        m_info.err = jpeg_std_error(&m_errors.base);
-        m_errors.base.error_exit = onFatalError;
+        m_errors.handle(m_info);
         m_errors.base.emit_message = onMessage;
-        m_errors.message[0] = '\0';
         jpeg_create_decompress(&m_info);
         jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(data.constData()),
                      static_cast<unsigned long>(data.size()));
@@ -49,11 +29,11 @@ public:
     Decompressor& operator=(const Decompressor&) = delete;
 
     jpeg_decompress_struct& info() { return m_info; }
-    ErrorManager& errors() { return m_errors; }
+    JpegErrors& errors() { return m_errors; }
 
 private:
     jpeg_decompress_struct m_info{};
-    ErrorManager m_errors{};
+    JpegErrors m_errors{};
 };
 
 [[noreturn]] void fail(const char* reason)
@@ -62,19 +42,6 @@ private:
 }
 
 } // namespace
-
-JpegInfo readJpegInfo(const QByteArray& data)
-{
-    if (data.isEmpty())
-        fail("empty data");
-    Decompressor decompressor(data);
-    auto& info = decompressor.info();
-    if (setjmp(decompressor.errors().jumpBack))
-        fail(decompressor.errors().message);
-    jpeg_read_header(&info, TRUE);
-    return {QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)),
-            info.num_components, jpeg_has_multiple_scans(&info) != 0};
-}
 
 QImage decodeJpeg(const QByteArray& data)
 {

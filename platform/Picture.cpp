@@ -7,14 +7,14 @@
 #include "Resources.h"
 
 #include <QBuffer>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <atomic>
 #include <future>
+#include <map>
 #include <mutex>
+#include <optional>
 
 namespace kippamoo::platform {
 
@@ -72,62 +72,38 @@ QImage withTransparentBackground(const QImage& bitmap)
 
 namespace {
 
-// Decoded pictures by content: several windows carry the same picture (the
-// card back is on every board), and each is decoded once while any of them
-// holds it. A picture nobody holds any more is let go, so that the store keeps
-// no second copy of pictures that their holders keep in another form (boards
-// keep their faces drawn at the size they show them). A JPEG can be decoded
-// ahead on a worker thread; a lookup then waits for it, and it is kept at least
-// until that lookup.
-class DecodedPictures {
+// Decodes started ahead on a worker thread, each handed to the first lookup
+// of its resource and then forgotten. It takes the title picture's decode off
+// the road to the menu's first paint.
+class DecodesAhead {
 public:
-    std::shared_future<Picture> lookUp(const QByteArray& data, std::launch policy)
+    void start(const QString& path, const QByteArray& data)
     {
         std::lock_guard lock(m_mutex);
-        letGoOfUnheldPictures();
-        const auto known = m_pictures.find(data);
-        if (known != m_pictures.end()) {
-            known->lookedUp = known->lookedUp || policy == std::launch::deferred;
-            return known->picture;
-        }
-        auto decoding = std::async(policy, [data] { return Picture::fromData(data); }).share();
-        m_pictures.insert(data, {decoding, policy == std::launch::deferred});
-        return decoding;
+        if (!m_decodes.contains(path))
+            m_decodes.emplace(path, std::async(std::launch::async, [data] { return Picture::fromData(data); }));
+    }
+
+    std::optional<std::future<Picture>> take(const QString& path)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto started = m_decodes.find(path);
+        if (started == m_decodes.end())
+            return std::nullopt;
+        std::future<Picture> decode = std::move(started->second);
+        m_decodes.erase(started);
+        return decode;
     }
 
 private:
-    struct Entry {
-        std::shared_future<Picture> picture;
-        bool lookedUp = false; // a preloaded picture waits for its first lookup
-    };
-
-    void letGoOfUnheldPictures()
-    {
-        for (auto entry = m_pictures.begin(); entry != m_pictures.end();) {
-            const bool unheld = entry->lookedUp &&
-                                entry->picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-                                isUnheld(entry->picture);
-            entry = unheld ? m_pictures.erase(entry) : std::next(entry);
-        }
-    }
-
-    static bool isUnheld(const std::shared_future<Picture>& picture)
-    {
-        try {
-            return picture.get().isOnlyCopy();
-        } catch (...) {
-            return true; // a damaged picture is tried again at its next lookup
-        }
-    }
-
     std::mutex m_mutex;
-    QHash<QByteArray, Entry> m_pictures;
+    std::map<QString, std::future<Picture>> m_decodes;
 };
 
-DecodedPictures& decodedPictures()
+DecodesAhead& decodesAhead()
 {
-    static DecodedPictures pictures;
-    return pictures;
+    static DecodesAhead decodes;
+    return decodes;
 }
 
 } // namespace
@@ -135,7 +111,9 @@ DecodedPictures& decodedPictures()
 Picture Picture::fromResource(const QString& type, const QString& name)
 {
     try {
-        return decodedPictures().lookUp(resources::load(type, name), std::launch::deferred).get();
+        if (auto decode = decodesAhead().take(resources::path(type, name)))
+            return decode->get();
+        return fromData(resources::load(type, name));
     } catch (const Error& error) {
         throw Error(QStringLiteral("%1 (picture %2 of %3)").arg(error.message(), name, type));
     }
@@ -160,14 +138,12 @@ void Picture::preload(const QString& type, const QString& name)
         return; // fromResource will say so
     const QByteArray data = resources::load(type, name);
     if (looksLikeJpeg(data))
-        decodedPictures().lookUp(data, std::launch::async);
+        decodesAhead().start(resources::path(type, name), data);
 }
 
 Picture Picture::fromData(const QByteArray& data)
 {
-    static std::atomic<qint64> lastKey{0};
     Picture picture;
-    picture.m_key = ++lastKey;
     if (looksLikeJpeg(data)) {
         picture.m_format = Format::Jpeg;
         picture.m_image = decodeJpeg(data);
@@ -256,9 +232,8 @@ Picture Picture::drawnAt(const QSize& devicePixels, qreal pixelRatio) const
     // photos are: the boards keep dozens of these.
     if (!drawn.m_image.hasAlphaChannel())
         drawn.m_image.convertTo(QImage::Format_RGB888);
-    // Pixels of its own, even when the stored ones are that size: stores of
-    // pictures let a picture go once it is their only copy, and the drawing
-    // must not keep the decoded picture it came from.
+    // Pixels of its own, even when the stored ones are that size: the
+    // drawing must not keep the decoded picture it came from.
     drawn.m_image.detach();
     drawn.m_image.setDevicePixelRatio(pixelRatio);
     return drawn;
@@ -271,16 +246,6 @@ bool Picture::drawPixelsAt(QPainter& painter, const QPoint& topLeft, const QSize
         return false;
     painter.drawImage(topLeft, m_image);
     return true;
-}
-
-bool Picture::isOnlyCopy() const
-{
-    return (m_image.isNull() || m_image.isDetached()) && (!m_svg || m_svg.use_count() == 1);
-}
-
-qint64 Picture::cacheKey() const
-{
-    return m_key;
 }
 
 bool Picture::sharesDataWith(const Picture& other) const

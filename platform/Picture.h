@@ -75,11 +75,6 @@ public:
 
     // The bytes its pixels take (not those of a drawing's instructions).
     qint64 pixelBytes() const { return m_image.sizeInBytes(); }
-    // True when no other copy shares its data, so a store of pictures may let it go.
-    bool isOnlyCopy() const;
-
-    // Names the loaded picture: copies share it, other pictures never do.
-    qint64 cacheKey() const;
 
     // True when both refer to the same loaded picture.
     bool sharesDataWith(const Picture& other) const;
@@ -90,7 +85,6 @@ private:
     int m_resolution = 1;
     QImage m_image;
     std::shared_ptr<QSvgRenderer> m_svg;
-    qint64 m_key = 0; // set when decoded; copies keep it
 };
 
 } // namespace kippamoo::platform

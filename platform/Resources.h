@@ -7,8 +7,8 @@
 namespace kippamoo::platform {
 
 // Named resources built into the executable, looked up by type and name:
-// effects under "WAVE", tunes under "RCDATA", each window's pictures under the
-// window's resource name ("TMAINFORM", "TANIMALFORM", ...), the icon under "ICON".
+// effects under "WAVE", tunes under "RCDATA", pictures under their picture set
+// ("menu", "cover", "letters", ...), the icon under "icon".
 namespace resources {
 
 bool exists(const QString& type, const QString& name);

@@ -74,11 +74,12 @@ double percentDiffer(const QImage& a, const QImage& b)
 
 void printClosestFaces(const BoardDefinition& board)
 {
-    QStringList names = board.faceNames;
-    names.removeDuplicates();
+    QStringList names;
     std::vector<QImage> cards;
-    for (const QString& name : names)
-        cards.push_back(cardShowing(Picture::fromResource(board.resourceName, name), board));
+    for (const auto& face : board.faces) {
+        names.append(face.name);
+        cards.push_back(cardShowing(Picture::fromResource(face.set, face.name), board));
+    }
     double closest = 101;
     QString first, second;
     std::vector<double> all;
@@ -100,7 +101,8 @@ void printClosestFaces(const BoardDefinition& board)
 
 void printCardBackContrast(const BoardDefinition& board)
 {
-    const QImage back = Picture::fromResource(board.resourceName, QStringLiteral("Cover")).toImage();
+    const QImage back =
+        Picture::fromResource(kippamoo::boards::cardBack().set, kippamoo::boards::cardBack().name).toImage();
     constexpr int ring = 2;
     double least = 100;
     for (int y = 0; y < back.height(); ++y) {

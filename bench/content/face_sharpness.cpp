@@ -45,7 +45,7 @@ int main(int argc, char** argv)
             double worst = 0;
             double leastPsnr = std::numeric_limits<double>::infinity();
             int side = 0;
-            for (int faceValue = 0; faceValue < board.faceNames.size(); ++faceValue) {
+            for (int faceValue = 0; faceValue < board.faces.size(); ++faceValue) {
                 const QImage drawn = shown.faceAsDrawn(faceValue);
                 const auto difference = kippamoo::test::difference(drawn, shown.faceFromSource(faceValue));
                 sum += difference.meanAbsolute;
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
                 leastPsnr = std::min(leastPsnr, difference.psnr);
                 side = std::max(side, std::max(drawn.width(), drawn.height()));
             }
-            const int faces = int(board.faceNames.size());
+            const int faces = int(board.faces.size());
             allDifference += sum;
             allFaces += faces;
             std::printf("%-22s %8d %10.2f %10.2f %9.1f\n", qPrintable(board.title), side, sum / faces, worst,

@@ -17,10 +17,10 @@
 //
 // Run it on an X display of the size wanted, for instance
 //   xvfb-run -a -s "-screen 0 1920x1080x24" runtime_bench latency
-#define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed(): what the cache holds
 #include "app/Program.h"
 #include "app/memoryMatchu.h"
 #include "boards/BoardForm.h"
+#include "boards/CardPictures.h"
 #include "boards/CardWidget.h"
 #include "options/Settings.h"
 #include "widgets/FlatButton.h"
@@ -29,11 +29,10 @@
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QPixmapCache>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -159,15 +158,11 @@ void printLargestFiles()
                     index + 1 < std::min<size_t>(files.size(), 8) ? "," : "\n");
 }
 
-// What the boards hold of their pictures: the pixels of the faces they keep
-// (a face shared by two boards counted for each) and Qt's pixmap cache.
+// What the card pictures' store holds: the pixels of the drawings it keeps.
 void printPictureMemory(app::Program& program)
 {
-    qint64 faceBytes = 0;
-    for (int button = 0; button < app::TMainForm::gameButtonCount(); ++button)
-        faceBytes += program.board(button).facePixelBytes();
-    std::printf("%-46s faces kept %5.1f MB, pixmap cache %4.1f MB\n", "pictures held by the boards",
-                faceBytes / 1048576.0, QPixmapCache::totalUsed() / 1024.0);
+    std::printf("%-46s %5.1f MB of its budget of %.0f MB\n", "card pictures kept",
+                program.cardPictures().heldBytes() / 1048576.0, program.cardPictures().budget() / 1048576.0);
     printLargestFiles();
     std::fflush(stdout);
 }

@@ -62,7 +62,7 @@ struct KeyedMenu : test::RunningProgram {
         return buttons;
     }
     QImage shownPreview() { return menu().Image1()->picture().toImage(); }
-    static QImage preview(const char* name) { return platform::Picture::fromResource("TMAINFORM", name).toImage(); }
+    static QImage preview(const char* name) { return platform::Picture::fromResource("menu", name).toImage(); }
 };
 
 QPoint centreOf(const QWidget* widget)

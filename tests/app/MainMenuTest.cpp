@@ -44,10 +44,7 @@ struct RunningMenu : test::RunningProgram {
     void movePointerTo(QPoint point) { QTest::mouseMove(&menu(), point); }
 
     // The preview picture of a game button, decoded afresh, as the menu should show it.
-    static QImage preview(const char* name)
-    {
-        return platform::Picture::fromResource("TMAINFORM", name).toImage();
-    }
+    static QImage preview(const char* name) { return platform::Picture::fromResource("menu", name).toImage(); }
     QImage shownPreview() { return menu().Image1()->picture().toImage(); }
 };
 
@@ -498,8 +495,7 @@ TEST(MenuPictures, AreDrawnPixelForPixelAtTheScreensPixelRatio)
     ASSERT_TRUE(ratio == 1.0 || ratio == 2.0) << ratio;
     const auto stored = [ratio](const char* name) {
         const QString resource = QString::fromLatin1(name) + (ratio == 2.0 ? "@2x" : "");
-        return platform::decodeJpeg(platform::resources::load("TMAINFORM", resource))
-            .convertToFormat(QImage::Format_RGB32);
+        return platform::decodeJpeg(platform::resources::load("menu", resource)).convertToFormat(QImage::Format_RGB32);
     };
     const auto inDevicePixels = [](QImage image) {
         image.setDevicePixelRatio(1);

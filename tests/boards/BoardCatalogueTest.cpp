@@ -11,8 +11,8 @@
 #include "tests/support/QtPrinting.h"
 
 #include <QHash>
-#include <QSet>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ namespace {
 
 struct ShownBoard {
     // The board's own window class, as the catalogue makes it.
-    explicit ShownBoard(const boards::BoardDefinition& entry) : form(entry.makeWindow({host, time, random}, nullptr))
+    explicit ShownBoard(const boards::BoardDefinition& entry)
+        : form(entry.makeWindow({host, time, random, pictures}, nullptr))
     {
         form->resize(800, 600);
         form->show();
@@ -42,6 +43,7 @@ struct ShownBoard {
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
+    boards::CardPictures pictures;
     std::unique_ptr<BoardForm> form;
 };
 
@@ -126,7 +128,7 @@ TEST(BoardCatalogue, theDealDrawsFromEveryFaceButThePartners)
         if (const auto known = tenBoards.find(entry.instanceName); known != tenBoards.end())
             EXPECT_EQ(entry.rules.faceCount, known->second);
         EXPECT_GT(entry.rules.faceCount, 0);
-        EXPECT_EQ(entry.faceNames.size(), entry.rules.faceCount + entry.rules.partnerOffset);
+        EXPECT_EQ(entry.faces.size(), entry.rules.faceCount + entry.rules.partnerOffset);
     }
 }
 
@@ -137,17 +139,37 @@ TEST(BoardCatalogue, everyPictureABoardNamesExistsAtTheSizeItsCardNeeds)
 {
     for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
         SCOPED_TRACE(entry.instanceName.toStdString());
-        EXPECT_TRUE(platform::resources::exists(entry.resourceName, QStringLiteral("Cover")));
-        for (const QString& name : entry.faceNames) {
-            SCOPED_TRACE(name.toStdString());
-            ASSERT_TRUE(platform::resources::exists(entry.resourceName, name));
-            const platform::Picture picture = platform::Picture::fromResource(entry.resourceName, name);
+        EXPECT_TRUE(platform::resources::exists(boards::cardBack().set, boards::cardBack().name));
+        ASSERT_EQ(entry.faces.size(), entry.rules.faceCount + entry.rules.partnerOffset);
+        for (const boards::PictureName& face : entry.faces) {
+            SCOPED_TRACE((face.set + u'/' + face.name).toStdString());
+            ASSERT_TRUE(platform::resources::exists(face.set, face.name));
+            const platform::Picture picture = platform::Picture::fromResource(face.set, face.name);
             const QSize natural = picture.naturalSize();
             const bool shrunkDrawing = picture.format() == platform::Picture::Format::Svg &&
                                        (natural.width() > entry.cardSize || natural.height() > entry.cardSize);
             EXPECT_TRUE(natural == QSize(125, 125) || shrunkDrawing) << natural.width() << " x " << natural.height();
         }
     }
+}
+
+// Boards that show the same faces show the very same pictures, not copies
+// that could drift apart: the upper-lower board the two letter boards', the
+// picture-word board the picture board's animals.
+TEST(BoardCatalogue, boardsShowingTheSameFacesNameTheSamePictures)
+{
+    const auto facesOf = [](const char16_t* board) { return boards::boardDefinition(board).faces; };
+    const struct {
+        const char* boards;
+        QList<boards::PictureName> faces;
+        QList<boards::PictureName> sameAs;
+    } cases[] = {
+        {"upper-lower and the letter boards", facesOf(u"UpLoForm"),
+         facesOf(u"loAlphaForm") + facesOf(u"AlphaMatchForm")},
+        {"picture-word and picture boards", facesOf(u"AnimalWordForm").mid(0, 10), facesOf(u"AnimalForm")},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.faces == c.sameAs) << c.boards;
 }
 
 // A child tells faces apart by their pictures, so no two face values of a
@@ -158,8 +180,9 @@ TEST(BoardCatalogue, noTwoFaceValuesOfABoardShowTheSamePicture)
     for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
         SCOPED_TRACE(entry.instanceName.toStdString());
         QHash<QByteArray, QString> valueOfPicture;
-        for (const QString& name : entry.faceNames) {
-            const QByteArray bytes = platform::resources::load(entry.resourceName, name);
+        for (const boards::PictureName& face : entry.faces) {
+            const QString& name = face.name;
+            const QByteArray bytes = platform::resources::load(face.set, face.name);
             const QImage image = platform::Picture::fromData(bytes).toImage();
             const QByteArray drawn(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
             EXPECT_FALSE(valueOfPicture.contains(drawn))
@@ -261,7 +284,7 @@ TEST(BoardCatalogue, everyFaceHasWordsOfItsOwnForScreenReaders)
 {
     for (const boards::BoardDefinition& entry : boards::boardCatalogue()) {
         SCOPED_TRACE(entry.instanceName.toStdString());
-        ASSERT_EQ(entry.spokenFaces.size(), entry.faceNames.size());
+        ASSERT_EQ(entry.spokenFaces.size(), entry.faces.size());
         QSet<QString> heard;
         for (const QString& words : entry.spokenFaces) {
             EXPECT_FALSE(words.trimmed().isEmpty());

@@ -27,7 +27,7 @@ namespace {
 
 template <typename Form>
 struct ShownBoard {
-    explicit ShownBoard(QSize screen = {800, 600}) : form({host, time, random})
+    explicit ShownBoard(QSize screen = {800, 600}) : form({host, time, random, pictures})
     {
         form.resize(screen);
         form.show();
@@ -50,6 +50,7 @@ struct ShownBoard {
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
+    boards::CardPictures pictures;
     Form form;
 };
 
@@ -211,14 +212,15 @@ void playWholeGame(boards::BoardForm& form)
 TEST(BoardFaces, eachFaceIsDecodedWhenFirstShownAndNeverAgain)
 {
     QMap<QString, int> decodes;
-    const auto countingDecoder = [&decodes](const QString& type, const QString& name, double devicePixelsPerPixel) {
-        ++decodes[name];
-        return platform::Picture::fromResource(type, name, devicePixelsPerPixel);
+    const auto countingDecoder = [&decodes](const boards::PictureName& picture, double devicePixelsPerPixel) {
+        ++decodes[picture.name];
+        return platform::Picture::fromResource(picture.set, picture.name, devicePixelsPerPixel);
     };
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
-    boards::TAnimalWordForm form({host, time, random, countingDecoder});
+    boards::CardPictures pictures(boards::CardPictures::DefaultBudget, countingDecoder);
+    boards::TAnimalWordForm form({host, time, random, pictures});
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -234,7 +236,7 @@ TEST(BoardFaces, eachFaceIsDecodedWhenFirstShownAndNeverAgain)
         playWholeGame(form);
         ASSERT_TRUE(form.engine().gameComplete());
         for (int card = 0; card < CardCount; ++card)
-            EXPECT_EQ(decodes.value(form.definition().faceNames.at(form.engine().state().CardValues[card])), 1)
+            EXPECT_EQ(decodes.value(form.definition().faces.at(form.engine().state().CardValues[card]).name), 1)
                 << "card " << card;
     }
     for (auto decoded = decodes.cbegin(); decoded != decodes.cend(); ++decoded)

@@ -30,7 +30,7 @@ namespace {
 
 struct KeyedBoard {
     explicit KeyedBoard(const boards::BoardDefinition& definition = boards::boardDefinition(u"AnimalForm"))
-        : form(definition, {host, time, random})
+        : form(definition, {host, time, random, pictures})
     {
         form.resize(800, 600);
         form.show();
@@ -83,6 +83,7 @@ struct KeyedBoard {
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
+    boards::CardPictures pictures;
     boards::BoardForm form;
 };
 

@@ -31,7 +31,7 @@ class CardBackOnBoard : public ::testing::TestWithParam<boards::BoardDefinition>
 TEST_P(CardBackOnBoard, edgeReachesThreeToOneAgainstTheWindowColour)
 {
     const boards::BoardDefinition& board = GetParam();
-    const QImage back = platform::Picture::fromResource(board.resourceName, QStringLiteral("Cover")).toImage();
+    const QImage back = platform::Picture::fromResource(boards::cardBack().set, boards::cardBack().name).toImage();
     ASSERT_EQ(back.size(), QSize(125, 125));
     constexpr int ring = 2;
     double least = 21;
@@ -51,9 +51,7 @@ TEST_P(CardBackOnBoard, edgeReachesThreeToOneAgainstTheWindowColour)
                           << where.y() << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TenBoards, CardBackOnBoard,
-    ::testing::ValuesIn(boards::boardCatalogue()),
-    [](const auto& tested) { return tested.param.resourceName.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(TenBoards, CardBackOnBoard, ::testing::ValuesIn(boards::boardCatalogue()),
+                         [](const auto& tested) { return tested.param.instanceName.toStdString(); });
 
 } // namespace

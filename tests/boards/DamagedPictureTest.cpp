@@ -23,10 +23,9 @@ boards::BoardDefinition damagedBoard()
 {
     boards::BoardDefinition definition;
     definition.instanceName = QStringLiteral("DamagedForm");
-    definition.resourceName = QStringLiteral("DAMAGED");
     definition.title = QStringLiteral("Damaged");
     definition.windowText = QStringLiteral("Damaged");
-    definition.faceNames = QStringList(10, QStringLiteral("Broken"));
+    definition.faces = QList<boards::PictureName>(10, {QStringLiteral("DAMAGED"), QStringLiteral("Broken")});
     definition.rules = {.faceCount = 10, .partnerOffset = 0, .scoreLineInCountdown = false};
     return definition;
 }
@@ -37,7 +36,8 @@ TEST(DamagedPicture, theGameGoesOnWithBlankFacesAndTheDamageIsToldOnce)
     test::FakeGameHost host;
     test::VirtualTime time;
     test::SeededRandom random;
-    boards::BoardForm form(damagedBoard(), {host, time, random});
+    boards::CardPictures pictures;
+    boards::BoardForm form(damagedBoard(), {host, time, random, pictures});
     form.resize(800, 600);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

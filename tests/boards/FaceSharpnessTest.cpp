@@ -42,7 +42,7 @@ TEST_P(FaceOnALargeScreen, IsDrawnAsSharpAsItsSource)
 {
     for (const boards::BoardDefinition& board : boards::boardCatalogue()) {
         test::BoardOnScreen screen(board, GetParam().devicePixels);
-        for (int faceValue = 0; faceValue < board.faceNames.size(); ++faceValue) {
+        for (int faceValue = 0; faceValue < board.faces.size(); ++faceValue) {
             const QImage drawn = screen.faceAsDrawn(faceValue);
             const QImage source = screen.faceFromSource(faceValue);
             ASSERT_EQ(drawn.size(), source.size()) << board.title.toStdString();
@@ -69,8 +69,9 @@ TEST(FaceAtLayoutSize, IsTheStoredPicturePixelForPixel)
         GTEST_SKIP() << "the layout's own size in device pixels needs a pixel ratio of 1";
     const boards::BoardDefinition& board = boards::boardDefinition(u"FacesForm");
     test::BoardOnScreen screen(board, {800, 600});
-    for (int faceValue = 0; faceValue < board.faceNames.size(); ++faceValue) {
-        const QImage stored = platform::Picture::fromResource(board.resourceName, board.faceNames[faceValue]).toImage();
+    for (int faceValue = 0; faceValue < board.faces.size(); ++faceValue) {
+        const boards::PictureName& face = board.faces[faceValue];
+        const QImage stored = platform::Picture::fromResource(face.set, face.name).toImage();
         EXPECT_EQ(screen.faceAsDrawn(faceValue), stored.convertToFormat(QImage::Format_RGB32)) << faceValue;
     }
 }

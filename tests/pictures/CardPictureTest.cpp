@@ -65,11 +65,10 @@ TEST_P(FullSizeFace, IsDrawnPixelForPixelOnEveryCardSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FullSizeFace,
-                         ::testing::Values(CardPicture{"TSHAPESFORM", "Cover"}, CardPicture{"TFACESFORM", "Cover"},
-                                           CardPicture{"TSHAPESFORM", "Duck"}, CardPicture{"TNUMMATCHFORM", "Lion"},
-                                           CardPicture{"TUPLOFORM", "loA"}, CardPicture{"TALPHAMATCHFORM", "UPW"},
-                                           CardPicture{"TCOLOURMATCHFORM", "IMGYELLOW"},
-                                           CardPicture{"TFACESFORM", "Dog"}));
+                         ::testing::Values(CardPicture{"cover", "Cover"}, CardPicture{"shapes", "Duck"},
+                                           CardPicture{"numbers", "Lion"}, CardPicture{"letters", "loA"},
+                                           CardPicture{"letters", "UPW"}, CardPicture{"colours", "IMGYELLOW"},
+                                           CardPicture{"faces", "Dog"}));
 
 struct Placement {
     QSize natural;
@@ -123,13 +122,11 @@ TEST_P(AnimalDrawing, IsShrunkToFitWithItsShapeKept)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Animals, AnimalDrawing,
-    ::testing::Values(CardPicture{"TANIMALFORM", "Duck"}, CardPicture{"TANIMALFORM", "Elephant"},
-                      CardPicture{"TANIMALFORM", "Horse"}, CardPicture{"TANIMALFORM", "unicorn"},
-                      CardPicture{"TANIMALFORM", "Cat"}, CardPicture{"TANIMALFORM", "Flamingo"},
-                      CardPicture{"TANIMALFORM", "PIG"}, CardPicture{"TANIMALFORM", "Lion"},
-                      CardPicture{"TANIMALFORM", "tortoise"}, CardPicture{"TANIMALFORM", "Dog"},
-                      CardPicture{"TANIMALWORDFORM", "Lion"}, CardPicture{"TANIMALWORDFORM", "Dog"}));
+INSTANTIATE_TEST_SUITE_P(Animals, AnimalDrawing,
+                         ::testing::Values(CardPicture{"animals", "Duck"}, CardPicture{"animals", "Elephant"},
+                                           CardPicture{"animals", "Horse"}, CardPicture{"animals", "unicorn"},
+                                           CardPicture{"animals", "Cat"}, CardPicture{"animals", "Flamingo"},
+                                           CardPicture{"animals", "PIG"}, CardPicture{"animals", "Lion"},
+                                           CardPicture{"animals", "tortoise"}, CardPicture{"animals", "Dog"}));
 
 } // namespace

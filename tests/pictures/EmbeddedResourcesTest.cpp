@@ -14,7 +14,7 @@ TEST(EmbeddedResources, aResourceReadsAsTheBytesItWasBuiltFrom)
     const struct {
         const char* type;
         const char* name;
-    } resources[] = {{"TMAINFORM", "rockroll"}, {"FONT", "ComicNeue-Regular.otf"}, {"TANIMALWORDFORM", "Duck2"}};
+    } resources[] = {{"menu", "rockroll"}, {"FONT", "ComicNeue-Regular.otf"}, {"words", "Duck2"}};
     for (const auto& resource : resources) {
         SCOPED_TRACE(resource.name);
         QFile file(resources::path(resource.type, resource.name));
@@ -23,25 +23,25 @@ TEST(EmbeddedResources, aResourceReadsAsTheBytesItWasBuiltFrom)
         EXPECT_FALSE(bytes.isEmpty());
         EXPECT_EQ(bytes, file.readAll());
     }
-    EXPECT_THROW(resources::load("TMAINFORM", "no such picture"), Error);
+    EXPECT_THROW(resources::load("menu", "no such picture"), Error);
 }
 
-// A window's pictures are built in from several lists, one for each stored
-// resolution and one for the drawings: its listing holds them all.
-TEST(EmbeddedResources, aTypeListsItsResourcesFromEveryListThatHoldsThem)
+// A picture set is built in from several lists, one for each stored
+// resolution: its listing holds them all.
+TEST(EmbeddedResources, aSetListsItsResourcesFromEveryListThatHoldsThem)
 {
-    const QStringList animals = resources::names("TANIMALFORM");
-    const QStringList menu = resources::names("TMAINFORM");
+    const QStringList cover = resources::names("cover");
+    const QStringList menu = resources::names("menu");
+    const QStringList animals = resources::names("animals");
     const struct {
         const QStringList& listing;
         const char* type;
         const char* name;
         bool listed;
     } cases[] = {
-        {animals, "TANIMALFORM", "Cover", true},     {animals, "TANIMALFORM", "Cover@2x", true},
-        {animals, "TANIMALFORM", "Cover@3x", true},  {animals, "TANIMALFORM", "Duck", true},
-        {animals, "TANIMALFORM", "Cover@4x", false}, {menu, "TMAINFORM", "rockroll@2x", true},
-        {menu, "TMAINFORM", "CloseGlyph", true},     {menu, "TMAINFORM", "Cover", false},
+        {cover, "cover", "Cover", true},     {cover, "cover", "Cover@2x", true}, {cover, "cover", "Cover@3x", true},
+        {cover, "cover", "Cover@4x", false}, {animals, "animals", "Duck", true}, {animals, "animals", "Cover", false},
+        {menu, "menu", "rockroll@2x", true}, {menu, "menu", "CloseGlyph", true}, {menu, "menu", "Cover", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

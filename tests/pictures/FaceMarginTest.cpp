@@ -84,15 +84,15 @@ TEST_P(BoardFaces, keepOffTheOuterTwoPixels)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, BoardFaces,
-    ::testing::Values(FaceSet{"TANIMALWORDFORM", {"Duck2", "Elephant2", "Horse2", "Unicorn2", "Cat2", "flamingo2",
-                                                  "Pig2", "Lion2", "Tortoise2", "dog2"}},
-                      FaceSet{"TSHAPESFORM", ten}, FaceSet{"TNUMMATCHFORM", ten},
-                      FaceSet{"TALPHAMATCHFORM", lettersFrom("UP", 'A', 'Z')},
-                      FaceSet{"TLOALPHAFORM", QStringList{"loA"} + lettersFrom("lo", 'b', 'z')},
-                      FaceSet{"TCOLOURMATCHFORM", twelve}, FaceSet{"TMUSICMATCHFORM", twelve},
-                      FaceSet{"TFACESFORM", twelve}),
-    [](const auto& tested) { return std::string(tested.param.type); });
+INSTANTIATE_TEST_SUITE_P(Boards, BoardFaces,
+                         ::testing::Values(FaceSet{"words",
+                                                   {"Duck2", "Elephant2", "Horse2", "Unicorn2", "Cat2", "flamingo2",
+                                                    "Pig2", "Lion2", "Tortoise2", "dog2"}},
+                                           FaceSet{"shapes", ten}, FaceSet{"numbers", ten},
+                                           FaceSet{"letters", lettersFrom("UP", 'A', 'Z') + QStringList{"loA"} +
+                                                                  lettersFrom("lo", 'b', 'z')},
+                                           FaceSet{"colours", twelve}, FaceSet{"music", twelve},
+                                           FaceSet{"faces", twelve}),
+                         [](const auto& tested) { return std::string(tested.param.type); });
 
 } // namespace

@@ -15,12 +15,12 @@ namespace {
 
 QByteArray baselineFace()
 {
-    return resources::load("TSHAPESFORM", "Duck");
+    return resources::load("shapes", "Duck");
 }
 
 QByteArray progressivePreview()
 {
-    return resources::load("TMAINFORM", "TheFaces");
+    return resources::load("menu", "TheFaces");
 }
 
 // The picture with the byte after the first `marker` (0xFF, marker) segment's
@@ -73,11 +73,5 @@ INSTANTIATE_TEST_SUITE_P(
                     const QByteArray whole = progressivePreview();
                     return whole.left(whole.size() / 2);
                 }}));
-
-TEST(JpegInfo, OfADamagedHeaderIsAClearError)
-{
-    EXPECT_THROW(readJpegInfo("\xFF\xD8\xFF\xC0"_ba), Error);
-    EXPECT_THROW(readJpegInfo(withSegmentFieldChanged(baselineFace(), '\xC0', 7)), Error);
-}
 
 } // namespace

@@ -77,14 +77,14 @@ TEST_P(FinerPicture, KeepsItsNaturalSizeWithMorePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FinerPicture,
-                         ::testing::Values(StoredCase{"TFACESFORM", "Dog", 1.0, 1, {125, 125}},
-                                           StoredCase{"TFACESFORM", "Dog", 1.8, 2, {125, 125}},
-                                           StoredCase{"TUPLOFORM", "loA", 2.5, 3, {125, 125}},
-                                           StoredCase{"TSHAPESFORM", "Cover", 2.0, 2, {125, 125}},
-                                           StoredCase{"TMAINFORM", "rockroll", 2.0, 2, {600, 450}},
-                                           StoredCase{"TMAINFORM", "TheMusic", 3.0, 2, {350, 262}},
+                         ::testing::Values(StoredCase{"faces", "Dog", 1.0, 1, {125, 125}},
+                                           StoredCase{"faces", "Dog", 1.8, 2, {125, 125}},
+                                           StoredCase{"letters", "loA", 2.5, 3, {125, 125}},
+                                           StoredCase{"cover", "Cover", 2.0, 2, {125, 125}},
+                                           StoredCase{"menu", "rockroll", 2.0, 2, {600, 450}},
+                                           StoredCase{"menu", "TheMusic", 3.0, 2, {350, 262}},
                                            // Drawings are drawn at any size from the one source.
-                                           StoredCase{"TANIMALFORM", "Lion", 2.0, 1, {918, 766}},
-                                           StoredCase{"TMUSICMATCHFORM", "Duck", 3.0, 1, {125, 125}}));
+                                           StoredCase{"animals", "Lion", 2.0, 1, {918, 766}},
+                                           StoredCase{"music", "Duck", 3.0, 1, {125, 125}}));
 
 } // namespace

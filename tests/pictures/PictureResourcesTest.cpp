@@ -1,6 +1,5 @@
-// Every picture the windows look up: present under its window's resource
-// group and name, in its format and size, and decodable.
-#include "platform/JpegDecoder.h"
+// Every picture the windows look up: present under its picture set and
+// name, in its format and size, and decodable.
 #include "platform/Picture.h"
 #include "platform/PictureResolution.h"
 #include "platform/Resources.h"
@@ -36,10 +35,6 @@ const QStringList tenNames{"Duck", "Elephant", "Horse", "unicorn", "Cat", "Flami
 const QStringList twelveNames = tenNames + QStringList{"IMGRED", "IMGYELLOW"};
 const QStringList wordNames{"Duck2", "Elephant2", "Horse2", "Unicorn2", "Cat2",
                             "flamingo2", "Pig2", "Lion2", "Tortoise2", "dog2"};
-
-const QStringList boardTypes{"TANIMALFORM",     "TANIMALWORDFORM",  "TSHAPESFORM",     "TNUMMATCHFORM",
-                             "TALPHAMATCHFORM", "TLOALPHAFORM",     "TUPLOFORM",       "TCOLOURMATCHFORM",
-                             "TMUSICMATCHFORM", "TFACESFORM"};
 
 QStringList capitalNames()
 {
@@ -77,27 +72,44 @@ void addAnimals(std::vector<ExpectedPicture>& pictures, const QString& type)
 std::vector<ExpectedPicture> allExpectedPictures()
 {
     std::vector<ExpectedPicture> pictures;
-    pictures.push_back({"TMAINFORM", "rockroll", Kind::ProgressiveJpeg, {600, 450}});
-    addAll(pictures, "TMAINFORM", {"pairs", "Pairs2", "shapes", "numbers", "upletters", "loletters", "uplo"},
+    pictures.push_back({"menu", "rockroll", Kind::ProgressiveJpeg, {600, 450}});
+    addAll(pictures, "menu", {"pairs", "Pairs2", "shapes", "numbers", "upletters", "loletters", "uplo"},
            Kind::BaselineJpeg, preview);
-    addAll(pictures, "TMAINFORM", {"TheColours", "TheMusic", "TheFaces"}, Kind::ProgressiveJpeg, preview);
-    pictures.push_back({"TMAINFORM", "CloseGlyph", Kind::SixteenColourBitmap, {16, 16}});
-    pictures.push_back({"ICON", "MAINICON", Kind::PalettePng, {32, 32}});
+    addAll(pictures, "menu", {"TheColours", "TheMusic", "TheFaces"}, Kind::ProgressiveJpeg, preview);
+    pictures.push_back({"menu", "CloseGlyph", Kind::SixteenColourBitmap, {16, 16}});
+    pictures.push_back({"icon", "MAINICON", Kind::PalettePng, {32, 32}});
 
-    for (const QString& board : boardTypes)
-        pictures.push_back({board, "Cover", Kind::BaselineJpeg, face});
-    addAnimals(pictures, "TANIMALFORM");
-    addAnimals(pictures, "TANIMALWORDFORM");
-    addAll(pictures, "TANIMALWORDFORM", wordNames, Kind::Svg, face);
-    addAll(pictures, "TSHAPESFORM", tenNames, Kind::BaselineJpeg, face);
-    addAll(pictures, "TNUMMATCHFORM", tenNames, Kind::BaselineJpeg, face);
-    addAll(pictures, "TALPHAMATCHFORM", capitalNames(), Kind::BaselineJpeg, face);
-    addAll(pictures, "TLOALPHAFORM", smallLetterNames(), Kind::BaselineJpeg, face);
-    addAll(pictures, "TUPLOFORM", smallLetterNames() + capitalNames(), Kind::BaselineJpeg, face);
-    addAll(pictures, "TCOLOURMATCHFORM", twelveNames, Kind::BaselineJpeg, face);
-    addAll(pictures, "TMUSICMATCHFORM", twelveNames, Kind::Svg, face);
-    addAll(pictures, "TFACESFORM", twelveNames, Kind::BaselineJpeg, face);
+    pictures.push_back({"cover", "Cover", Kind::BaselineJpeg, face});
+    addAnimals(pictures, "animals");
+    addAll(pictures, "words", wordNames, Kind::Svg, face);
+    addAll(pictures, "shapes", tenNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "numbers", tenNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "letters", smallLetterNames() + capitalNames(), Kind::BaselineJpeg, face);
+    addAll(pictures, "colours", twelveNames, Kind::BaselineJpeg, face);
+    addAll(pictures, "music", twelveNames, Kind::Svg, face);
+    addAll(pictures, "faces", twelveNames, Kind::BaselineJpeg, face);
     return pictures;
+}
+
+// What a JPEG file's frame header says: its size, its colour components and
+// whether its scans are progressive.
+struct JpegFrame {
+    QSize size;
+    int components = 0;
+    bool progressive = false;
+};
+
+JpegFrame frameOf(const QByteArray& jpeg)
+{
+    int at = 2; // after the start-of-image marker
+    while (at + 9 < jpeg.size() && static_cast<uchar>(jpeg[at]) == 0xFF) {
+        const auto marker = static_cast<uchar>(jpeg[at + 1]);
+        const auto byte = [&jpeg, at](int offset) { return static_cast<uchar>(jpeg[at + offset]); };
+        if (marker == 0xC0 || marker == 0xC2)
+            return {QSize(byte(7) << 8 | byte(8), byte(5) << 8 | byte(6)), byte(9), marker == 0xC2};
+        at += 2 + (byte(2) << 8 | byte(3));
+    }
+    return {};
 }
 
 quint16 littleEndian16(const QByteArray& bytes, int at)
@@ -116,10 +128,10 @@ TEST_P(WindowPicture, IsStoredInItsFormatAndSize)
     switch (expected.kind) {
     case Kind::BaselineJpeg:
     case Kind::ProgressiveJpeg: {
-        const JpegInfo info = readJpegInfo(bytes);
-        EXPECT_EQ(info.size, expected.size);
-        EXPECT_EQ(info.components, 3);
-        EXPECT_EQ(info.progressive, expected.kind == Kind::ProgressiveJpeg);
+        const JpegFrame frame = frameOf(bytes);
+        EXPECT_EQ(frame.size, expected.size);
+        EXPECT_EQ(frame.components, 3);
+        EXPECT_EQ(frame.progressive, expected.kind == Kind::ProgressiveJpeg);
         EXPECT_TRUE(bytes.mid(6, 5) == "JFIF\0"_ba) << "a JFIF file";
         const Picture picture = Picture::fromResource(expected.type, expected.name); // decodes it
         EXPECT_EQ(picture.format(), Picture::Format::Jpeg);
@@ -178,15 +190,15 @@ TEST_P(WindowPicture, IsStoredAtFinerResolutionsWhenItIsAPhoto)
 {
     const ExpectedPicture& expected = GetParam();
     const bool photo = expected.kind == Kind::BaselineJpeg || expected.kind == Kind::ProgressiveJpeg;
-    const QList<int> finer = !photo ? QList<int>{} : expected.type == "TMAINFORM"_L1 ? QList<int>{2} : QList<int>{2, 3};
+    const QList<int> finer = !photo ? QList<int>{} : expected.type == "menu"_L1 ? QList<int>{2} : QList<int>{2, 3};
     EXPECT_EQ(storedResolutions(expected.type, expected.name), QList<int>{1} + finer);
     const QByteArray natural = resources::load(expected.type, expected.name);
     for (const int resolution : finer) {
         const QByteArray bytes = resources::load(expected.type, resolutionName(expected.name, resolution));
-        const JpegInfo info = readJpegInfo(bytes);
-        EXPECT_EQ(info.size, expected.size * resolution) << resolution << "x";
-        EXPECT_EQ(info.components, 3) << resolution << "x";
-        EXPECT_EQ(info.progressive, expected.kind == Kind::ProgressiveJpeg) << resolution << "x";
+        const JpegFrame frame = frameOf(bytes);
+        EXPECT_EQ(frame.size, expected.size * resolution) << resolution << "x";
+        EXPECT_EQ(frame.components, 3) << resolution << "x";
+        EXPECT_EQ(frame.progressive, expected.kind == Kind::ProgressiveJpeg) << resolution << "x";
         EXPECT_FALSE(quantizationTables(bytes).isEmpty());
         EXPECT_EQ(quantizationTables(bytes), quantizationTables(natural)) << resolution << "x: the same quality";
     }
@@ -197,27 +209,11 @@ std::string testName(const ::testing::TestParamInfo<ExpectedPicture>& info)
     return (info.param.type + QLatin1Char('_') + info.param.name).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWindows, WindowPicture, ::testing::ValuesIn(allExpectedPictures()), testName);
-
-TEST(CardBack, IsTheSameBytesOnEveryBoard)
-{
-    const QByteArray first = resources::load(boardTypes.first(), "Cover");
-    for (const QString& board : boardTypes)
-        EXPECT_EQ(resources::load(board, "Cover"), first) << board.toStdString();
-}
-
-// Boards that show the same faces show the very same pictures.
-TEST(LetterFaces, AreTheSameOnTheLetterBoardsAsOnTheUpperLowerBoard)
-{
-    for (const QString& name : capitalNames())
-        EXPECT_EQ(resources::load("TUPLOFORM", name), resources::load("TALPHAMATCHFORM", name)) << name.toStdString();
-    for (const QString& name : smallLetterNames())
-        EXPECT_EQ(resources::load("TUPLOFORM", name), resources::load("TLOALPHAFORM", name)) << name.toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(AllSets, WindowPicture, ::testing::ValuesIn(allExpectedPictures()), testName);
 
 TEST(CloseGlyph, UsesTheStandardSixteenColoursAndDrawsItsWhiteGroundTransparent)
 {
-    const QByteArray bytes = resources::load("TMAINFORM", "CloseGlyph");
+    const QByteArray bytes = resources::load("menu", "CloseGlyph");
     const QList<QRgb> standard{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
                                0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     constexpr int paletteStart = 14 + 40;
@@ -228,7 +224,7 @@ TEST(CloseGlyph, UsesTheStandardSixteenColoursAndDrawsItsWhiteGroundTransparent)
         EXPECT_EQ(colour & 0xFFFFFF, standard[index]) << "palette entry " << index;
     }
 
-    const QImage glyph = Picture::fromResource("TMAINFORM", "CloseGlyph").toImage();
+    const QImage glyph = Picture::fromResource("menu", "CloseGlyph").toImage();
     EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0) << "the lower-left white is transparent";
     EXPECT_EQ(glyph.pixel(7, 7), qRgb(255, 0, 0)) << "a red square";
 }

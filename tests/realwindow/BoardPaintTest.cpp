@@ -1,6 +1,7 @@
 // A board in a real X window: the order in which the X server's exposure and
 // the widgets' own repaint requests arrive is the real one, which the headless
 // platform does not give.
+#include "boards/BoardCatalogue.h"
 #include "boards/BoardForm.h"
 #include "boards/CardWidget.h"
 #include "boards/pairsu.h"
@@ -77,10 +78,12 @@ TEST(BoardOnScreen, eachShowingPaintsTheBoardOnce)
     test::VirtualTime time;
     test::SeededRandom random;
     int backDecodes = 0;
-    boards::TAnimalForm form({host, time, random, [&](const QString& type, const QString& name, double scale) {
-                                  backDecodes += name == QLatin1String("Cover");
-                                  return platform::Picture::fromResource(type, name, scale);
-                              }});
+    boards::CardPictures pictures(boards::CardPictures::DefaultBudget,
+                                  [&](const boards::PictureName& picture, double scale) {
+                                      backDecodes += picture == boards::cardBack();
+                                      return platform::Picture::fromResource(picture.set, picture.name, scale);
+                                  });
+    boards::TAnimalForm form({host, time, random, pictures});
     PaintCounter paints(form);
     for (const Case& showing : cases) {
         SCOPED_TRACE(showing.name);

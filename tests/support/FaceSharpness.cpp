@@ -71,7 +71,7 @@ FaceDifference difference(const QImage& drawn, const QImage& reference)
 }
 
 BoardOnScreen::BoardOnScreen(const boards::BoardDefinition& board, QSize screenDevicePixels)
-    : m_form(board, {m_host, m_time, m_random})
+    : m_form(board, {m_host, m_time, m_random, m_pictures})
 {
     m_form.resize((QSizeF(screenDevicePixels) / m_form.devicePixelRatioF()).toSize());
     m_form.show();
@@ -99,7 +99,8 @@ QImage BoardOnScreen::faceFromSource(int faceValue)
 {
     const boards::BoardDefinition& board = m_form.definition();
     const QSize pixels = (QSizeF(faceArea(faceValue).size()) * m_form.devicePixelRatioF()).toSize();
-    const QByteArray data = platform::resources::load(board.resourceName, board.faceNames.at(faceValue));
+    const boards::PictureName& face = board.faces.at(faceValue);
+    const QByteArray data = platform::resources::load(face.set, face.name);
     if (data.startsWith("\xFF\xD8"))
         return generatedFace(board, faceValue, pixels.width() / double(picturegen::FaceSide))
             .convertToFormat(QImage::Format_RGB32);

@@ -53,6 +53,7 @@ private:
     FakeGameHost m_host;
     VirtualTime m_time;
     SeededRandom m_random;
+    boards::CardPictures m_pictures;
     boards::BoardForm m_form;
 };
 

@@ -34,7 +34,7 @@ QList<BoardPictures> allBoards(const FaceLibrary& library)
         const BoardPictures pictures{&board, drawnFaces.value(board.instanceName)};
         // The pictures drawn here must be the ones the catalogue names, value for value.
         for (qsizetype value = 0; value < pictures.faces.size(); ++value) {
-            if (pictures.faces[value].name != board.faceNames.value(value))
+            if (pictures.faces[value].name != board.faces.value(value))
                 throw std::runtime_error("The faces drawn for " + board.instanceName.toStdString() +
                                          " are not the ones its board names");
         }

@@ -12,40 +12,42 @@
 namespace picturegen {
 namespace {
 
-DrawnPicture picture(const QString& folder, const QString& name, const QImage& image)
+// A picture's file lies in the folder of its set.
+DrawnPicture picture(const kippamoo::boards::PictureName& name, const QImage& image)
 {
     const int resolution = qRound(image.devicePixelRatio());
-    return {name, QStringLiteral("%1/%2.jpg").arg(folder, kippamoo::platform::resolutionName(name, resolution)), image};
+    return {name, QStringLiteral("%1/%2.jpg").arg(name.set, kippamoo::platform::resolutionName(name.name, resolution)),
+            image};
 }
 
 } // namespace
 
 FaceLibrary::FaceLibrary(qreal resolution) : m_resolution(resolution)
 {
-    m_cover = picture(QStringLiteral("cover"), QStringLiteral("Cover"), cardBack(resolution));
+    m_cover = picture(kippamoo::boards::cardBack(), cardBack(resolution));
 
     // The shapes and numbers boards have ten faces each; colours and funny faces twelve each.
-    // Each picture takes the name its board gives its face value.
+    // Each picture takes the name and set its board gives its face value.
     using kippamoo::boards::boardDefinition;
-    const QStringList ten = boardDefinition(u"ShapesForm").faceNames;
+    const auto& shapes = boardDefinition(u"ShapesForm").faces;
+    const auto& numerals = boardDefinition(u"NumMAtchForm").faces;
     for (int value = 0; value < ShapeCount; ++value) {
-        m_shapes << picture(QStringLiteral("shapes"), ten[value], shapeFace(value, resolution));
-        m_numerals << picture(QStringLiteral("numbers"), ten[value], numeralFace(numeralForValue(value), resolution));
+        m_shapes << picture(shapes[value], shapeFace(value, resolution));
+        m_numerals << picture(numerals[value], numeralFace(numeralForValue(value), resolution));
     }
 
-    const QStringList capitals = boardDefinition(u"AlphaMatchForm").faceNames;
-    const QStringList smalls = boardDefinition(u"loAlphaForm").faceNames;
+    const auto& capitals = boardDefinition(u"AlphaMatchForm").faces;
+    const auto& smalls = boardDefinition(u"loAlphaForm").faces;
     for (int letter = 0; letter < 26; ++letter) {
-        m_capitals << picture(QStringLiteral("letters"), capitals[letter],
-                              letterFace(QChar(u'A' + letter), resolution));
-        m_smallLetters << picture(QStringLiteral("letters"), smalls[letter],
-                                  letterFace(QChar(u'a' + letter), resolution));
+        m_capitals << picture(capitals[letter], letterFace(QChar(u'A' + letter), resolution));
+        m_smallLetters << picture(smalls[letter], letterFace(QChar(u'a' + letter), resolution));
     }
 
-    const QStringList twelve = boardDefinition(u"ColourMatchForm").faceNames;
+    const auto& colours = boardDefinition(u"ColourMatchForm").faces;
+    const auto& funnyFaces = boardDefinition(u"FacesForm").faces;
     for (int value = 0; value < ColourCount; ++value) {
-        m_colours << picture(QStringLiteral("colours"), twelve[value], colourFace(colourForValue(value), resolution));
-        m_funnyFaces << picture(QStringLiteral("faces"), twelve[value], funnyFace(value, resolution));
+        m_colours << picture(colours[value], colourFace(colourForValue(value), resolution));
+        m_funnyFaces << picture(funnyFaces[value], funnyFace(value, resolution));
     }
 }
 

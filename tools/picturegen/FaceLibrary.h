@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boards/PictureName.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -8,7 +10,7 @@ namespace picturegen {
 
 // One drawn picture and the file it is stored in, relative to the pictures folder.
 struct DrawnPicture {
-    QString name; // as its board names it, the same at every resolution
+    kippamoo::boards::PictureName name; // as its boards name it, the same at every resolution
     QString file;
     QImage image;
 };

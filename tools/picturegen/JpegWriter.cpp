@@ -1,12 +1,10 @@
 #include "JpegWriter.h"
 
-#include <csetjmp>
-#include <cstdio>
+#include "platform/JpegErrors.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-
-#include <jpeglib.h>
 
 namespace picturegen {
 namespace {
@@ -14,26 +12,12 @@ namespace {
 // High enough that thin outlines and small letters keep clean edges.
 constexpr int Quality = 92;
 
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jumpBack;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void onFatalError(j_common_ptr info)
-{
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, manager->message);
-    std::longjmp(manager->jumpBack, 1);
-}
-
 // Owns the compressor and the memory buffer libjpeg writes into.
 class Compressor {
 public:
     Compressor()
     {
-        m_info.err = jpeg_std_error(&m_errors.base);
-        m_errors.base.error_exit = onFatalError;
+        m_errors.handle(m_info);
         jpeg_create_compress(&m_info);
         jpeg_mem_dest(&m_info, &m_buffer, &m_size);
     }
@@ -46,12 +30,12 @@ public:
     Compressor& operator=(const Compressor&) = delete;
 
     jpeg_compress_struct& info() { return m_info; }
-    ErrorManager& errors() { return m_errors; }
+    kippamoo::platform::JpegErrors& errors() { return m_errors; }
     QByteArray bytes() const { return QByteArray(reinterpret_cast<const char*>(m_buffer), static_cast<qsizetype>(m_size)); }
 
 private:
     jpeg_compress_struct m_info{};
-    ErrorManager m_errors{};
+    kippamoo::platform::JpegErrors m_errors{};
     unsigned char* m_buffer = nullptr;
     unsigned long m_size = 0;
 };

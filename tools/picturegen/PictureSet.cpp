@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -23,7 +24,11 @@
 namespace picturegen {
 namespace {
 
-const QString mainWindow = QStringLiteral("TMAINFORM");
+// The picture sets of the menu and the icon; the card pictures' sets are the
+// folders their files lie in.
+const QString menuSet = QStringLiteral("menu");
+const QString iconSet = QStringLiteral("icon");
+const QString drawingListName = QStringLiteral("drawings.qrc");
 // The resource lists, one for each resolution the pictures are stored at.
 constexpr int StoredResolutions[] = {1, 2, 3};
 
@@ -36,13 +41,6 @@ constexpr QSize PreviewSize{350, 262};
 // also stored at this resolution, for screens of twice the pixel ratio.
 constexpr int FinerMenuResolution = 2;
 constexpr int FinerFaceResolutions[] = {2, 3};
-
-// Where the faces drawn at a finer resolution are among the finer libraries.
-qsizetype finerIndex(int resolution)
-{
-    return std::distance(std::begin(FinerFaceResolutions),
-                         std::find(std::begin(FinerFaceResolutions), std::end(FinerFaceResolutions), resolution));
-}
 
 using kippamoo::platform::resolutionName;
 
@@ -64,14 +62,6 @@ QList<FaceLibrary> finerFaceLibraries()
     return libraries;
 }
 
-QList<QList<BoardPictures>> boardsOf(const QList<FaceLibrary>& libraries)
-{
-    QList<QList<BoardPictures>> boards;
-    for (const FaceLibrary& library : libraries)
-        boards.append(allBoards(library));
-    return boards;
-}
-
 const FaceLibrary& libraryAt(const QList<FaceLibrary>& libraries, qreal resolution)
 {
     for (const FaceLibrary& library : libraries) {
@@ -86,6 +76,33 @@ QString entry(const QString& name, const QString& file)
     return QStringLiteral("    <file alias=\"%1\">%2</file>\n").arg(name, file);
 }
 
+QString group(const QString& set, const QString& entries)
+{
+    return QStringLiteral("  <qresource prefix=\"/%1\">\n%2  </qresource>\n").arg(set, entries);
+}
+
+// The entries of each picture set, the sets in the order first met.
+class SetEntries {
+public:
+    void add(const QString& set, const QString& entry)
+    {
+        if (!m_order.contains(set))
+            m_order.append(set);
+        m_entries[set] += entry;
+    }
+    QString groups() const
+    {
+        QString text;
+        for (const QString& set : m_order)
+            text += group(set, m_entries.value(set));
+        return text;
+    }
+
+private:
+    QStringList m_order;
+    QHash<QString, QString> m_entries;
+};
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -95,11 +112,7 @@ QByteArray readFile(const QString& path)
 } // namespace
 
 PictureSet::PictureSet(const QString& picturesFolder)
-    : m_folder(picturesFolder),
-      m_finerFaces(finerFaceLibraries()),
-      m_boards(allBoards(m_faces)),
-      m_finerBoards(boardsOf(m_finerFaces)),
-      m_files(drawFiles())
+    : m_folder(picturesFolder), m_finerFaces(finerFaceLibraries()), m_boards(allBoards(m_faces)), m_files(drawFiles())
 {
 }
 
@@ -122,7 +135,7 @@ QList<OutputFile> PictureSet::drawFiles() const
     // Each preview is its board's window in play, showing the pictures above.
     QList<OutputFile> previews;
     {
-        const ResourceOverlay overlay(m_folder, files + resourceLists(false));
+        const ResourceOverlay overlay(forOverlay(files + resourceLists(false)));
         for (const BoardPictures& pictures : m_boards) {
             for (const int resolution : {1, FinerMenuResolution}) {
                 // The finer preview is the board laid out at that multiple of
@@ -146,54 +159,79 @@ QList<OutputFile> PictureSet::resourceLists(bool withPreviews) const
     QList<OutputFile> lists;
     for (const int resolution : StoredResolutions)
         lists << OutputFile{resourceListName(resolution), resourceList(withPreviews, resolution)};
+    lists << OutputFile{drawingListName, drawingList(QString())};
     return lists;
+}
+
+QList<OutputFile> PictureSet::forOverlay(QList<OutputFile> files) const
+{
+    for (OutputFile& file : files) {
+        if (file.path == drawingListName)
+            file.bytes = drawingList(QDir(m_folder).absolutePath() + QLatin1Char('/'));
+    }
+    return files;
+}
+
+// The drawings are not drawn here: the boards whose faces are drawings name
+// them, and each is listed once, in its set, as the file of its name.
+QByteArray PictureSet::drawingList(const QString& filesFolder) const
+{
+    QString text = QStringLiteral(
+        "<!DOCTYPE RCC>\n"
+        "<!-- Written by kippamoo-picturegen (target regenerate-pictures): the drawings the boards name,\n"
+        "     each once, grouped by picture set. -->\n"
+        "<RCC version=\"1.0\">\n");
+    SetEntries sets;
+    QList<kippamoo::boards::PictureName> listed;
+    for (const BoardPictures& pictures : m_boards) {
+        if (!pictures.faces.isEmpty())
+            continue;
+        for (const kippamoo::boards::PictureName& face : pictures.board->faces) {
+            if (listed.contains(face))
+                continue;
+            listed.append(face);
+            sets.add(face.set, entry(face.name, QStringLiteral("%1%2/%3.svg").arg(filesFolder, face.set, face.name)));
+        }
+    }
+    text += sets.groups();
+    text += QStringLiteral("</RCC>\n");
+    return text.toUtf8();
 }
 
 // One list for each resolution, so that each is built into a block of its own
 // in the executable. A screen reads the pictures of one resolution, and the
 // system maps a file's pages in runs: with the resolutions mixed, every
 // picture read would bring its neighbours of the other resolutions along.
+// Each picture is listed once, in its set, whichever boards show it.
 QByteArray PictureSet::resourceList(bool withPreviews, int resolution) const
 {
-    QString text = QStringLiteral(
-                       "<!DOCTYPE RCC>\n"
+    QString text =
+        QStringLiteral("<!DOCTYPE RCC>\n"
                        "<!-- Written by kippamoo-picturegen (target regenerate-pictures): the pictures drawn there at\n"
-                       "     resolution %1, grouped by the window that carries them and named as the code looks them up. -->\n"
+                       "     resolution %1, grouped by picture set and named as the code looks them up. -->\n"
                        "<RCC version=\"1.0\">\n")
-                       .arg(resolution);
+            .arg(resolution);
 
     const bool menuResolution = resolution == 1 || resolution == FinerMenuResolution;
     if (menuResolution) {
-        text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(mainWindow);
-        text += entry(resolutionName(QStringLiteral("rockroll"), resolution), titleFile(resolution));
+        QString menu = entry(resolutionName(QStringLiteral("rockroll"), resolution), titleFile(resolution));
         for (const BoardPictures& pictures : m_boards) {
             if (withPreviews)
-                text += entry(resolutionName(pictures.board->previewName, resolution), previewFile(pictures, resolution));
+                menu +=
+                    entry(resolutionName(pictures.board->previewName, resolution), previewFile(pictures, resolution));
         }
         if (resolution == 1)
-            text += entry(QStringLiteral("CloseGlyph"), QStringLiteral("menu/CloseGlyph.bmp"));
-        text += QStringLiteral("  </qresource>\n");
+            menu += entry(QStringLiteral("CloseGlyph"), QStringLiteral("menu/CloseGlyph.bmp"));
+        text += group(menuSet, menu);
     }
-    if (resolution == 1) {
-        text += QStringLiteral("  <qresource prefix=\"/ICON\">\n");
-        text += entry(QStringLiteral("MAINICON"), QStringLiteral("icon/MAINICON.png"));
-        text += QStringLiteral("  </qresource>\n");
-    }
+    if (resolution == 1)
+        text += group(iconSet, entry(QStringLiteral("MAINICON"), QStringLiteral("icon/MAINICON.png")));
 
-    // Every board carries the one card back; the boards whose faces are
-    // drawings find those in the drawings' resource list.
-    const auto entryAt = [resolution](const DrawnPicture& picture) {
-        return entry(resolutionName(picture.name, resolution), picture.file);
-    };
-    for (qsizetype board = 0; board < m_boards.size(); ++board) {
-        const FaceLibrary& library = resolution == 1 ? m_faces : libraryAt(m_finerFaces, resolution);
-        const BoardPictures& pictures = resolution == 1 ? m_boards[board] : m_finerBoards[finerIndex(resolution)][board];
-        text += QStringLiteral("  <qresource prefix=\"/%1\">\n").arg(pictures.board->resourceName);
-        text += entryAt(library.cover());
-        for (const DrawnPicture& face : pictures.faces)
-            text += entryAt(face);
-        text += QStringLiteral("  </qresource>\n");
-    }
+    SetEntries sets;
+    const FaceLibrary& library = resolution == 1 ? m_faces : libraryAt(m_finerFaces, resolution);
+    for (const DrawnPicture& picture : library.all())
+        sets.add(picture.name.set, entry(resolutionName(picture.name.name, resolution), picture.file));
+    text += sets.groups();
     text += QStringLiteral("</RCC>\n");
     return text.toUtf8();
 }

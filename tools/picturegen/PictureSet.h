@@ -16,8 +16,8 @@ struct OutputFile {
 };
 
 // Everything the generator produces for one pictures folder: the card
-// pictures, the menu's pictures, the icon, and the resource list that embeds
-// them under the names the program looks up.
+// pictures, the menu's pictures, the icon, and the resource lists that embed
+// them, and the drawings the boards name, under the names the program looks up.
 class PictureSet {
 public:
     // Draws every picture. The menu's previews are the real board windows,
@@ -32,6 +32,9 @@ public:
     const QList<BoardPictures>& boards() const { return m_boards; }
 
     const QList<OutputFile>& files() const { return m_files; }
+    // The files again, with the drawings' resource list naming the drawings
+    // where they lie in the pictures folder, for packing them elsewhere.
+    QList<OutputFile> forOverlay(QList<OutputFile> files) const;
 
     // Writes every file that differs from what the folder holds, and says what it did.
     void writeAll() const;
@@ -40,12 +43,12 @@ private:
     QList<OutputFile> drawFiles() const;
     QList<OutputFile> resourceLists(bool withPreviews) const;
     QByteArray resourceList(bool withPreviews, int resolution) const;
+    QByteArray drawingList(const QString& filesFolder) const;
 
     QString m_folder;
     FaceLibrary m_faces;
     QList<FaceLibrary> m_finerFaces;
     QList<BoardPictures> m_boards;
-    QList<QList<BoardPictures>> m_finerBoards; // the boards again, for each of the finer faces
     QList<OutputFile> m_files;
 };
 

@@ -5,7 +5,7 @@
 #include "PictureSet.h"
 #include "WindowShots.h"
 
-#include "boards/BoardDefinition.h"
+#include "boards/BoardCatalogue.h"
 
 #include "platform/JpegDecoder.h"
 #include "platform/Picture.h"
@@ -50,7 +50,7 @@ QImage faceSheet(const PictureSet& pictures)
     constexpr int labelHeight = 24;
     int height = 0;
     for (const BoardPictures& board : pictures.boards())
-        height += labelHeight + ((board.board->faceNames.size() + 1 + perRow - 1) / perRow) * cell;
+        height += labelHeight + ((board.board->faces.size() + 1 + perRow - 1) / perRow) * cell;
     QImage sheet = newPicture(QSize(perRow * cell, height), QColor(90, 90, 90));
     QPainter painter(&sheet);
     prepare(painter);
@@ -61,12 +61,14 @@ QImage faceSheet(const PictureSet& pictures)
         painter.setFont(fonts::game(18, true));
         painter.drawText(QRect(6, y, sheet.width(), labelHeight), Qt::AlignVCenter, board.title);
         y += labelHeight;
-        const QStringList names = QStringList{QStringLiteral("Cover")} + board.faceNames;
+        const QList<kippamoo::boards::PictureName> names =
+            QList<kippamoo::boards::PictureName>{kippamoo::boards::cardBack()} + board.faces;
         for (qsizetype index = 0; index < names.size(); ++index) {
             const QRect card(int(index % perRow) * cell + 2, y + int(index / perRow) * cell + 2, board.cardSize,
                              board.cardSize);
             painter.fillRect(card, board.windowColour);
-            const QImage image = kippamoo::platform::Picture::fromResource(board.resourceName, names[index]).toImage();
+            const QImage image =
+                kippamoo::platform::Picture::fromResource(names[index].set, names[index].name).toImage();
             painter.drawImage(kippamoo::platform::centredFit(image.size(), card), image);
         }
         y += int((names.size() + perRow - 1) / perRow) * cell;
@@ -99,7 +101,7 @@ void writeReviewSheets(const PictureSet& pictures, const QString& folderPath)
     const QHash<QString, QImage> decoded = decodedPictures(pictures);
 
     // The real windows, showing the pictures just drawn.
-    const ResourceOverlay overlay(pictures.folder(), pictures.files());
+    const ResourceOverlay overlay(pictures.forOverlay(pictures.files()));
     save(faceSheet(pictures), folder, QStringLiteral("faces.png"));
     save(previewSheet(pictures, decoded), folder, QStringLiteral("previews.png"));
     const QList<QImage> menus = mainMenuShots(); // as it opens, then previewing each board

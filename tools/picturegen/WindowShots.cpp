@@ -99,7 +99,7 @@ constexpr int TriesMissed = 3;
 
 } // namespace
 
-ResourceOverlay::ResourceOverlay(const QString& picturesFolder, const QList<OutputFile>& files)
+ResourceOverlay::ResourceOverlay(const QList<OutputFile>& files)
 {
     if (!m_folder.isValid())
         throw std::runtime_error("Cannot make a temporary folder");
@@ -115,9 +115,8 @@ ResourceOverlay::ResourceOverlay(const QString& picturesFolder, const QList<Outp
     QStringList arguments{QStringLiteral("--binary"), QStringLiteral("-o"), m_pack};
     for (const OutputFile& file : files) {
         if (file.path.endsWith(QLatin1String(".qrc")))
-            arguments << folder.filePath(file.path); // the resource lists, one for each resolution
+            arguments << folder.filePath(file.path);
     }
-    arguments << QDir(picturesFolder).filePath(QStringLiteral("drawings.qrc"));
     const int status = QProcess::execute(QStringLiteral(KIPPAMOO_RCC), arguments);
     if (status != 0 || !QResource::registerResource(m_pack))
         throw std::runtime_error("Cannot pack the pictures with " KIPPAMOO_RCC);
@@ -158,7 +157,8 @@ QImage boardInPlay(const boards::BoardDefinition& board, int scale)
 
     QuietHost host;
     InstantLoop loop;
-    boards::BoardForm form(board, {host, loop, deal});
+    boards::CardPictures pictures;
+    boards::BoardForm form(board, {host, loop, deal, pictures});
     form.resize(boards::BoardForm::LayoutSize * scale);
     form.show();
     QCoreApplication::processEvents();

@@ -14,14 +14,14 @@ namespace picturegen {
 struct OutputFile;
 
 // Lays freshly drawn pictures over the program's resources, so that the real
-// windows show them: the files and their resource list go into a folder of
-// their own, Qt's resource compiler packs them with the drawings' list, and
-// the pack is registered for as long as the overlay lives.
+// windows show them: the files and their resource lists go into a folder of
+// their own, Qt's resource compiler packs them, and the pack is registered for
+// as long as the overlay lives.
 class ResourceOverlay {
 public:
-    // `files` holds the pictures and the resource lists (".qrc", one for
-    // each resolution) that name them. Throws std::runtime_error when the pack cannot be made.
-    ResourceOverlay(const QString& picturesFolder, const QList<OutputFile>& files);
+    // `files` holds the pictures and the resource lists (".qrc") that name
+    // them. Throws std::runtime_error when the pack cannot be made.
+    explicit ResourceOverlay(const QList<OutputFile>& files);
     ~ResourceOverlay();
     ResourceOverlay(const ResourceOverlay&) = delete;
     ResourceOverlay& operator=(const ResourceOverlay&) = delete;
