@@ -2,42 +2,39 @@
 
 #include "boards/BoardCatalogue.h"
 
-#include <QHash>
-
+#include <map>
 #include <stdexcept>
 
 namespace picturegen {
 namespace {
 
-// The faces this generator draws, by the board that shows them; the other
-// boards' faces are drawings.
-QHash<QString, QList<DrawnPicture>> drawnFacesOfBoards(const FaceLibrary& library)
+// Every face this generator draws, by the name the catalogue gives it; the
+// other boards' faces are drawings.
+std::map<kippamoo::boards::PictureName, DrawnPicture> drawnFaces(const FaceLibrary& library)
 {
-    return {
-        {QStringLiteral("ShapesForm"), library.shapes()},
-        {QStringLiteral("NumMAtchForm"), library.numerals()},
-        {QStringLiteral("AlphaMatchForm"), library.capitals()},
-        {QStringLiteral("loAlphaForm"), library.smallLetters()},
-        {QStringLiteral("UpLoForm"), library.smallLetters() + library.capitals()},
-        {QStringLiteral("ColourMatchForm"), library.colours()},
-        {QStringLiteral("FacesForm"), library.funnyFaces()},
-    };
+    std::map<kippamoo::boards::PictureName, DrawnPicture> faces;
+    for (const auto* set : {&library.shapes(), &library.numerals(), &library.capitals(), &library.smallLetters(),
+                            &library.colours(), &library.funnyFaces()})
+        for (const DrawnPicture& face : *set)
+            faces.emplace(face.name, face);
+    return faces;
 }
 
 } // namespace
 
 QList<BoardPictures> allBoards(const FaceLibrary& library)
 {
-    const QHash<QString, QList<DrawnPicture>> drawnFaces = drawnFacesOfBoards(library);
+    const std::map<kippamoo::boards::PictureName, DrawnPicture> drawn = drawnFaces(library);
     QList<BoardPictures> boards;
     for (const kippamoo::boards::BoardDefinition& board : kippamoo::boards::boardCatalogue()) {
-        const BoardPictures pictures{&board, drawnFaces.value(board.instanceName)};
-        // The pictures drawn here must be the ones the catalogue names, value for value.
-        for (qsizetype value = 0; value < pictures.faces.size(); ++value) {
-            if (pictures.faces[value].name != board.faces.value(value))
-                throw std::runtime_error("The faces drawn for " + board.instanceName.toStdString() +
-                                         " are not the ones its board names");
-        }
+        BoardPictures pictures{&board, {}};
+        for (const kippamoo::boards::PictureName& face : board.faces)
+            if (const auto found = drawn.find(face); found != drawn.end())
+                pictures.faces.append(found->second);
+        // A board's faces are all drawn here, or all drawings.
+        if (!pictures.faces.isEmpty() && pictures.faces.size() != board.faces.size())
+            throw std::runtime_error("Only some of the faces of " + board.instanceName.toStdString() +
+                                     " are drawn by the generator");
         boards.append(pictures);
     }
     return boards;
