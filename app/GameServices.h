@@ -8,14 +8,14 @@
 
 namespace kippamoo::platform {
 class EffectPlayer;
-class MediaPlayer;
 class RandomGenerator;
 class SequencerDevice;
 } // namespace kippamoo::platform
 
 namespace kippamoo::sound {
 class BackgroundMusic;
-}
+class MediaPlayer;
+} // namespace kippamoo::sound
 
 namespace kippamoo::app {
 
@@ -34,7 +34,7 @@ public:
     // The music's faults, each said once a run.
     platform::ReportedErrors musicErrors;
 
-    platform::MediaPlayer& player() { return *m_player; }
+    sound::MediaPlayer& player() { return *m_player; }
     sound::BackgroundMusic& music() { return *m_music; }
 
     // GameHost
@@ -46,7 +46,7 @@ public:
 
 private:
     platform::EffectPlayer& m_effects;
-    std::unique_ptr<platform::MediaPlayer> m_player; // MediaPlayer1
+    std::unique_ptr<sound::MediaPlayer> m_player; // MediaPlayer1
     std::unique_ptr<sound::BackgroundMusic> m_music;
 };
 

@@ -12,13 +12,12 @@
 #include "platform/MemoryUse.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Picture.h"
-#include "platform/Resources.h"
 #include "platform/RandomGenerator.h"
+#include "platform/Resources.h"
 #include "platform/SequencerDevice.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Timers.h"
-#include "platform/audio/DeferredSoundSystem.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/DeferredSoundSystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,9 +25,6 @@
 #include <QPixmap>
 #include <QThread>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace kippamoo::app {
 
@@ -174,15 +170,6 @@ QList<QWidget*> Program::windowsInCreationOrder() const
 
 namespace {
 
-// The tunes the music plays: the synthesizer loads only the instruments they use.
-QList<QByteArray> backgroundTunes()
-{
-    QList<QByteArray> tunes;
-    for (const QString& name : sound::BackgroundMusic::defaultTunes())
-        tunes.append(platform::resources::load(QStringLiteral("RCDATA"), name));
-    return tunes;
-}
-
 // The window icon, read as the PNG it is, by Qt's own reader: any other way
 // would load every image plugin installed before the first window can be shown.
 QIcon programIcon()
@@ -207,7 +194,8 @@ struct Kippamoo::Parts {
     // First of all, so that a signal at any moment of the start ends the run in order.
     platform::TerminationSignals terminationSignals;
 
-    // Before the first thread starts.
+    // Before the first thread starts. It buys about half a megabyte of the
+    // 48 MB the menu with music may hold.
     struct AllocatorSetup {
         AllocatorSetup() { platform::limitAllocatorPools(); }
     } allocatorSetup;
@@ -222,13 +210,13 @@ struct Kippamoo::Parts {
     platform::QtMessageLoop loop;
     platform::RandomGenerator random;
     // Opened by the first tune, after the menu's first paint.
-    platform::audio::DeferredSoundSystem sound{platform::audio::soundFontCandidates(), backgroundTunes};
+    sound::DeferredSoundSystem sound;
 };
 
 Kippamoo::Kippamoo(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv))
 {
     try {
-        platform::audio::DeferredSoundSystem& sound = m_parts->sound;
+        sound::DeferredSoundSystem& sound = m_parts->sound;
         m_program = std::make_unique<Program>(Program::Services{m_parts->loop, m_parts->random, sound.effects(),
                                                                 sound.musicDevice(), sound.effectsVolume(),
                                                                 sound.musicVolume()});
@@ -262,28 +250,11 @@ void Kippamoo::closeWindows()
     m_program.reset();
 }
 
-bool Kippamoo::soundFontStillLoading()
-{
-    const platform::audio::SoundServices* sound = m_parts->sound.opened();
-    return sound && sound->soundFontStillLoading();
-}
-
 int runKippamoo(int& argc, char** argv)
 {
     try {
         Kippamoo kippamoo(argc, argv);
-        const int status = kippamoo.run();
-        kippamoo.closeWindows();
-        if (kippamoo.soundFontStillLoading()) {
-            // Everything the user sees or owns is put away. The sound font's
-            // loading cannot be cut short, and on a busy machine it can take
-            // seconds: an ending program does not wait for it. Only our own
-            // streams are flushed, as the loader holds the sound font's.
-            std::fflush(stdout);
-            std::fflush(stderr);
-            std::_Exit(status);
-        }
-        return status;
+        return kippamoo.run();
     } catch (const platform::Error&) {
         return 1;
     }

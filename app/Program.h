@@ -103,8 +103,6 @@ public:
 
     // Closes the windows: the music stops and the tune file goes.
     void closeWindows();
-    // True while the sound font is still loading in the background.
-    bool soundFontStillLoading();
 
 private:
     struct Parts;

@@ -8,16 +8,16 @@
 #include "boards/BoardForm.h"
 #include "options/Settings.h"
 #include "options/volcontrl.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/music/BackgroundMusic.h"
 #include "widgets/FlatButton.h"
 
 #include "platform/DisplayMode.h"
 #include "platform/Fonts.h"
-#include "platform/MediaPlayer.h"
 #include "platform/MemoryUse.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomGenerator.h"
 #include "platform/WebLink.h"
+#include "sound/music/MediaPlayer.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -13,9 +13,12 @@ class QLabel;
 class QScreen;
 
 namespace kippamoo::platform {
-class MediaPlayer;
 class RandomGenerator;
-} // namespace kippamoo::platform
+}
+
+namespace kippamoo::sound {
+class MediaPlayer;
+}
 
 namespace kippamoo::boards {
 class BoardForm;
@@ -58,7 +61,7 @@ public:
     // The tunes the music chooses from.
     const std::array<QString, 8>& Tunes;
 
-    platform::MediaPlayer* MediaPlayer1 = nullptr;
+    sound::MediaPlayer* MediaPlayer1 = nullptr;
     // The options dialog, made after the menu.
     options::TVolumeControl* VolumeControl = nullptr;
 

@@ -3,4 +3,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/setup.sh" play
-exec "${KIPPAMOO_BUILD_DIR:-$here/build}/app/kippamoo"
+exec "${KIPPAMOO_BUILD_DIR:-$here/build}/bin/kippamoo"

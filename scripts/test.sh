@@ -6,8 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "${KIPPAMOO_BUILD_DIR:-$here/build}"
 ctest --output-on-failure -j"$(nproc)"
 
-# Then the tests labelled `sanitize` (the engine, the boards and the sound)
-# again, built with AddressSanitizer and UndefinedBehaviorSanitizer, so that a
+# Then the tests labelled `sanitize` (the engine, the boards, the sound, and
+# the real program started and ended with its sound) again, built with AddressSanitizer and UndefinedBehaviorSanitizer, so that a
 # memory error or undefined behaviour fails the run the day it is written.
 # Only their programs are built, at -O1 to keep the run short.
 sanitize_dir="${KIPPAMOO_SANITIZE_BUILD_DIR:-$here/build-sanitize}"

@@ -5,17 +5,17 @@
 #include "tests/audio/DiskAudioCapture.h"
 #include "tests/audio/MidiFixtures.h"
 
-#include "platform/MediaPlayer.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Resources.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/FluidSynthSequencer.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/SoundSystem.h"
-#include "platform/audio/StereoVolume.h"
-#include "sound/BackgroundMusic.h"
-#include "sound/TuneFile.h"
+#include "sound/music/BackgroundMusic.h"
+#include "sound/music/MediaPlayer.h"
+#include "sound/music/TuneFile.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/FluidSynthSequencer.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/SoundSystem.h"
+#include "sound/output/StereoVolume.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace kippamoo;
-using platform::audio::AudioOutput;
+using sound::output::AudioOutput;
 using Clock = std::chrono::steady_clock;
 
 double processCpuSeconds()
@@ -83,9 +83,9 @@ void runUntil(const std::function<bool()>& done)
 
 void measureSoundFontLoad()
 {
-    platform::audio::StereoVolume volume(true, 0xFFFFFFFF);
+    sound::output::StereoVolume volume(true, 0xFFFFFFFF);
     const auto started = Clock::now();
-    platform::audio::MidiSynth synth(platform::audio::findSoundFont(platform::audio::debianSoundFontPaths()), volume);
+    sound::output::MidiSynth synth(sound::output::findSoundFont(sound::output::debianSoundFontPaths()), volume);
     const auto constructed = Clock::now();
     synth.waitUntilLoaded();
     const auto loaded = Clock::now();
@@ -98,8 +98,8 @@ void measureSoundFontLoad()
 // The cost of the music alone: the synthesizer rendered as fast as it will go.
 void measureRenderCost()
 {
-    platform::audio::StereoVolume volume(true, 0xFFFFFFFF);
-    platform::audio::MidiSynth synth(platform::audio::findSoundFont(platform::audio::debianSoundFontPaths()), volume);
+    sound::output::StereoVolume volume(true, 0xFFFFFFFF);
+    sound::output::MidiSynth synth(sound::output::findSoundFont(sound::output::debianSoundFontPaths()), volume);
     synth.waitUntilLoaded();
     constexpr int Block = 1024;
     constexpr double Seconds = 120;
@@ -130,19 +130,21 @@ void measurePlayingCost()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(directory.path());
     {
-        platform::audio::SoundSystem sound;
-        sound.sequencer().synth()->waitUntilLoaded();
+        AudioOutput output;
+        sound::output::StereoVolume volume(true, sound::output::SoundSystem::InitialMusicVolume);
+        auto sequencer = std::make_unique<sound::output::FluidSynthSequencer>(output, volume);
+        sound::output::MidiSynth& synth = *sequencer->synth();
+        synth.waitUntilLoaded();
         const auto idleStart = Clock::now();
         double cpuBefore = processCpuSeconds();
         runUntil([&] { return Clock::now() - idleStart > std::chrono::seconds(3); });
         const double idle = (processCpuSeconds() - cpuBefore) / 3.0;
 
-        platform::MediaPlayer player(sound.musicDevice());
+        sound::MediaPlayer player(std::move(sequencer));
         platform::RandomGenerator random;
         random.reseedFromClock();
         sound::BackgroundMusic music(player, random, sound::BackgroundMusic::defaultTunes(), [] { return true; });
-        QObject::connect(&player, &platform::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
-        platform::audio::MidiSynth& synth = *sound.sequencer().synth();
+        QObject::connect(&player, &sound::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
         constexpr double Seconds = 20;
         const quint64 playedBefore = synth.playedFrames();
         cpuBefore = processCpuSeconds();
@@ -169,10 +171,12 @@ void measureMemoryOverTuneChanges()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(directory.path());
     {
-        platform::audio::SoundSystem sound;
-        platform::audio::MidiSynth& synth = *sound.sequencer().synth();
+        AudioOutput output;
+        sound::output::StereoVolume volume(true, sound::output::SoundSystem::InitialMusicVolume);
+        sound::output::FluidSynthSequencer sequencer(output, volume);
+        sound::output::MidiSynth& synth = *sequencer.synth();
         synth.waitUntilLoaded();
-        const auto device = sound.musicDevice();
+        platform::SequencerDevice* const device = &sequencer;
         const auto& tunes = sound::BackgroundMusic::defaultTunes();
         sound::TuneFile tuneFile;
         auto change = [&](int number) {
@@ -216,17 +220,17 @@ void measureBreakBetweenTunes()
     {
         test::DiskAudioCapture capture;
         AudioOutput output;
-        platform::audio::StereoVolume volume(true, 0xFFFFFFFF);
-        auto sequencer = std::make_unique<platform::audio::FluidSynthSequencer>(output, volume);
+        sound::output::StereoVolume volume(true, 0xFFFFFFFF);
+        auto sequencer = std::make_unique<sound::output::FluidSynthSequencer>(output, volume);
         sequencer->synth()->waitUntilLoaded();
-        platform::MediaPlayer player(std::move(sequencer));
+        sound::MediaPlayer player(std::move(sequencer));
         platform::RandomGenerator random;
         const auto& tunes = sound::BackgroundMusic::defaultTunes();
         sound::BackgroundMusic music(player, random, tunes, [] { return true; }, [&tunes](const QString& name) {
             const auto index = std::find(tunes.begin(), tunes.end(), name) - tunes.begin();
             return test::heldNoteTune(NoteSeconds, 19, 60 + int(index), TuneSeconds - NoteSeconds);
         });
-        QObject::connect(&player, &platform::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
+        QObject::connect(&player, &sound::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
 
         auto starts = [](const test::StereoSound& sound) {
             std::vector<qint64> found;
@@ -273,7 +277,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the program's tunes are not built in\n");
         return 1;
     }
-    if (platform::audio::findSoundFont(platform::audio::debianSoundFontPaths()).isEmpty()) {
+    if (sound::output::findSoundFont(sound::output::debianSoundFontPaths()).isEmpty()) {
         std::fprintf(stderr, "no sound font: install the Debian package timgm6mb-soundfont\n");
         return 1;
     }

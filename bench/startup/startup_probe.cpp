@@ -6,7 +6,7 @@
 
 #include "app/Program.h"
 #include "app/memoryMatchu.h"
-#include "platform/MediaPlayer.h"
+#include "sound/music/MediaPlayer.h"
 
 int main(int argc, char** argv)
 {

@@ -2,9 +2,9 @@
 #include "DiskAudioCapture.h"
 #include "WaveFixtures.h"
 
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/SdlEffectPlayer.h"
-#include "platform/audio/StereoVolume.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/SdlEffectPlayer.h"
+#include "sound/output/StereoVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
-using platform::audio::SdlEffectPlayer;
-using platform::audio::StereoVolume;
+using sound::output::AudioOutput;
+using sound::output::SdlEffectPlayer;
+using sound::output::StereoVolume;
 using namespace Qt::StringLiterals;
 namespace stereo = platform::stereo;
 

@@ -3,14 +3,14 @@
 #include "MidiFixtures.h"
 #include "tests/support/QtPrinting.h"
 
-#include "platform/audio/MidiFileCheck.h"
+#include "sound/output/MidiFileCheck.h"
 
 #include <gtest/gtest.h>
 
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::problemWithMidiFile;
+using sound::output::problemWithMidiFile;
 using namespace Qt::StringLiterals;
 
 struct MidiCase {

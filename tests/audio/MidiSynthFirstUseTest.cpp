@@ -7,9 +7,9 @@
 #include "SoundAnalysis.h"
 #include "SynthRendering.h"
 
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/StereoVolume.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/StereoVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ extern "C" int rand()
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::MidiSynth;
-using platform::audio::StereoVolume;
+using sound::output::MidiSynth;
+using sound::output::StereoVolume;
 
 constexpr int SynthsAtOnce = 4;
 
@@ -69,7 +69,7 @@ std::string synthesizersMadeAtOnceDiffer(const QString& font)
 
 TEST(FirstSynthesizers, MadeAtOnceAllSoundTheSame)
 {
-    const QString font = platform::audio::findSoundFont(platform::audio::debianSoundFontPaths());
+    const QString font = sound::output::findSoundFont(sound::output::debianSoundFontPaths());
     ASSERT_FALSE(font.isEmpty()) << "Install the Debian package timgm6mb-soundfont";
     EXPECT_EQ(synthesizersMadeAtOnceDiffer(font), "");
 }

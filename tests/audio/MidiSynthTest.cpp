@@ -5,15 +5,17 @@
 #include "SoundAnalysis.h"
 #include "tests/support/QtPrinting.h"
 
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/StereoVolume.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/StereoVolume.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +24,9 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
-using platform::audio::MidiSynth;
-using platform::audio::StereoVolume;
+using sound::output::AudioOutput;
+using sound::output::MidiSynth;
+using sound::output::StereoVolume;
 using namespace Qt::StringLiterals;
 namespace stereo = platform::stereo;
 
@@ -95,7 +97,7 @@ double largestLoudnessGap(const StereoSound& one, const StereoSound& other)
 
 QString installedSoundFont()
 {
-    return platform::audio::findSoundFont(platform::audio::debianSoundFontPaths());
+    return sound::output::findSoundFont(sound::output::debianSoundFontPaths());
 }
 
 // One synthesizer for the suite: the sound font loads once.
@@ -299,6 +301,26 @@ TEST(MidiSynthLoading, APlayAskedForBeforeTheSoundFontIsInStartsWhenItIs)
     ASSERT_GE(start, 0);
     EXPECT_LE(start, waited + framesIn(0.02));
     EXPECT_GE(*recorder.finishedAt() - start, framesIn(0.5) - Block);
+}
+
+// An ending program lets its synthesizer go rather than wait for the sound
+// font. Here the font is a pipe, whose loading waits until the test writes to
+// it: letting go must return while it waits, and the loader then ends alone.
+TEST(MidiSynthLoading, LetGoWhileTheSoundFontLoadsIsNotWaitedFor)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"font.sf2"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    StereoVolume volume(true, FullVolume);
+    auto synth = std::make_unique<MidiSynth>(path, volume);
+    synth->load(heldNoteTune(0.2));
+    synth->play([] { ADD_FAILURE() << "a synthesizer let go finished a tune"; });
+
+    MidiSynth::letGo(std::move(synth));
+
+    QFile pipe(path);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.write("RIFF\4\0\0\0sfbk"_ba);
 }
 
 struct BrokenSoundFont {

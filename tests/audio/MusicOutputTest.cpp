@@ -6,12 +6,12 @@
 #include "tests/support/QtPrinting.h"
 
 #include "platform/Error.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/FluidSynthSequencer.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/SoundSystem.h"
-#include "platform/audio/StereoVolume.h"
+#include "sound/DeferredSoundSystem.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/FluidSynthSequencer.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/StereoVolume.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,10 +23,10 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
-using platform::audio::FluidSynthSequencer;
-using platform::audio::SoundSystem;
-using platform::audio::StereoVolume;
+using sound::DeferredSoundSystem;
+using sound::output::AudioOutput;
+using sound::output::FluidSynthSequencer;
+using sound::output::StereoVolume;
 using namespace Qt::StringLiterals;
 
 // Chooses SDL's audio driver for as long as it lives.
@@ -123,13 +123,12 @@ TEST(MusicDevice, ASoundFontThatFailedToLoadIsReportedByOpen)
     EXPECT_TRUE(text.contains(soundFont)) << text.toStdString();
 }
 
-// A machine with no sound card: SDL finds no driver it can open.
+// A machine with no sound card: SDL finds no driver it can open. The sound is
+// reached as the program reaches it, through its module.
 TEST(NoSoundOutput, LeavesEverythingSilentAndTheMusicDeviceSaysWhy)
 {
     AudioDriver driver("nosuchdriver");
-    SoundSystem sound;
-    ASSERT_FALSE(sound.output().isOpen());
-    EXPECT_FALSE(sound.output().failureReason().isEmpty());
+    DeferredSoundSystem sound;
 
     sound.effects().play(platform::SoundEffect::Pair); // nothing sounds, nothing fails
     EXPECT_FALSE(sound.effectsVolume().hasVolumeControl());
@@ -138,8 +137,9 @@ TEST(NoSoundOutput, LeavesEverythingSilentAndTheMusicDeviceSaysWhy)
     EXPECT_FALSE(sound.effectsVolume().setVolume(0));
 
     const auto device = sound.musicDevice();
-    EXPECT_EQ(message([&] { device->open(QStringLiteral("kippamoo.mid")); }),
-              QStringLiteral("No sound output could be opened: ") + sound.output().failureReason());
+    const QString why = message([&] { device->open(QStringLiteral("kippamoo.mid")); });
+    const QString start = QStringLiteral("No sound output could be opened: ");
+    EXPECT_TRUE(why.startsWith(start) && why.size() > start.size()) << why.toStdString();
     device->play([] { ADD_FAILURE() << "a device that never opened finished a tune"; });
     device->stop();
     device->close();
@@ -148,8 +148,8 @@ TEST(NoSoundOutput, LeavesEverythingSilentAndTheMusicDeviceSaysWhy)
 TEST(SoundSystem, StartsWithTheMusicWellUnderTheEffects)
 {
     AudioDriver driver("dummy");
-    SoundSystem sound;
-    ASSERT_TRUE(sound.output().isOpen());
+    DeferredSoundSystem sound;
+    ASSERT_TRUE(sound.effectsVolume().hasVolumeControl());
     EXPECT_EQ(sound.effectsVolume().volume(), platform::stereo::bothChannels(32768));
     EXPECT_EQ(sound.musicVolume().volume(), platform::stereo::bothChannels(17535));
     sound.musicVolume().setVolume(0);

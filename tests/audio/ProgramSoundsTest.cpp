@@ -4,12 +4,12 @@
 #include "SoundAnalysis.h"
 
 #include "platform/Resources.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/MidiFileCheck.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/StereoVolume.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/music/BackgroundMusic.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/MidiFileCheck.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/StereoVolume.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,15 +19,15 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
+using sound::output::AudioOutput;
 
 class ProgramTune : public ::testing::TestWithParam<QString> {
 protected:
     static void SetUpTestSuite()
     {
-        s_volume = std::make_unique<platform::audio::StereoVolume>(true, 0xFFFFFFFF);
-        s_synth = std::make_unique<platform::audio::MidiSynth>(
-            platform::audio::findSoundFont(platform::audio::debianSoundFontPaths()), *s_volume);
+        s_volume = std::make_unique<sound::output::StereoVolume>(true, 0xFFFFFFFF);
+        s_synth = std::make_unique<sound::output::MidiSynth>(
+            sound::output::findSoundFont(sound::output::debianSoundFontPaths()), *s_volume);
         ASSERT_EQ(s_synth->waitUntilLoaded(), QString());
     }
     static void TearDownTestSuite()
@@ -36,14 +36,14 @@ protected:
         s_volume.reset();
     }
 
-    static inline std::unique_ptr<platform::audio::StereoVolume> s_volume;
-    static inline std::unique_ptr<platform::audio::MidiSynth> s_synth;
+    static inline std::unique_ptr<sound::output::StereoVolume> s_volume;
+    static inline std::unique_ptr<sound::output::MidiSynth> s_synth;
 };
 
 TEST_P(ProgramTune, PlaysToItsEndWithoutClippingAtFullVolume)
 {
     const QByteArray tune = platform::resources::load(QStringLiteral("RCDATA"), GetParam());
-    ASSERT_EQ(platform::audio::problemWithMidiFile(tune), std::nullopt);
+    ASSERT_EQ(sound::output::problemWithMidiFile(tune), std::nullopt);
 
     constexpr int Block = 4096;
     constexpr qint64 Limit = 180LL * AudioOutput::SampleRate;

@@ -7,12 +7,12 @@
 #include "tests/support/QtPrinting.h"
 
 #include "platform/Resources.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/SoundFontSubset.h"
-#include "platform/audio/StereoVolume.h"
-#include "platform/audio/TunePresets.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/music/BackgroundMusic.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/SoundFont.h"
+#include "sound/output/SoundFontSubset.h"
+#include "sound/output/StereoVolume.h"
+#include "sound/output/TunePresets.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,20 +24,20 @@
 #include <functional>
 #include <stdexcept>
 
-namespace kippamoo::platform::audio {
+namespace kippamoo::sound::output {
 void PrintTo(const PresetNumber& preset, std::ostream* out)
 {
     *out << preset.bank << ":" << preset.program;
 }
-} // namespace kippamoo::platform::audio
+} // namespace kippamoo::sound::output
 
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::MidiSynth;
-using platform::audio::PresetNumber;
-using platform::audio::SoundFontSubset;
-using platform::audio::StereoVolume;
+using sound::output::MidiSynth;
+using sound::output::PresetNumber;
+using sound::output::SoundFontSubset;
+using sound::output::StereoVolume;
 using Presets = std::set<PresetNumber>;
 using namespace Qt::StringLiterals;
 
@@ -75,7 +75,7 @@ class PresetsPlayed : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(PresetsPlayed, FollowsEachChannelAsThePlayerWould)
 {
-    EXPECT_EQ(platform::audio::presetsPlayed(GetParam().tunes, fontPresets), GetParam().played);
+    EXPECT_EQ(sound::output::presetsPlayed(GetParam().tunes, fontPresets), GetParam().played);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +128,7 @@ class UnfollowableTune : public ::testing::TestWithParam<UnfollowableCase> {};
 TEST_P(UnfollowableTune, LeavesThePresetsUnknown)
 {
     const QByteArray good = oneTrack(MidiTrack().program(0, 0, 40).noteOn(0, 0, 60));
-    EXPECT_EQ(platform::audio::presetsPlayed({good, GetParam().tune}, fontPresets), std::nullopt);
+    EXPECT_EQ(sound::output::presetsPlayed({good, GetParam().tune}, fontPresets), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A synthesizer of its own: FluidSynth renders the same from a fresh one every time.
 struct FreshSynth {
-    FreshSynth(const QString& font, platform::audio::Repertoire repertoire = {})
+    FreshSynth(const QString& font, sound::output::Repertoire repertoire = {})
         : volume(true, 0xFFFFFFFF), synth(font, volume, std::move(repertoire))
     {
     }
@@ -372,7 +372,7 @@ TEST(SubsetMusic, APresetSoundsAsInTheWholeFontWithTheSampleItChose)
 
 QString installedSoundFont()
 {
-    return platform::audio::findSoundFont(platform::audio::debianSoundFontPaths());
+    return sound::output::findSoundFont(sound::output::debianSoundFontPaths());
 }
 
 QList<QByteArray> gameTunes()
@@ -410,7 +410,7 @@ TEST(GameTunes, UseAFewOfTheFontsPresets)
 {
     const auto subset = SoundFontSubset::open(installedSoundFont());
     ASSERT_TRUE(subset);
-    const auto played = platform::audio::presetsPlayed(gameTunes(), subset->presets());
+    const auto played = sound::output::presetsPlayed(gameTunes(), subset->presets());
     ASSERT_TRUE(played);
     EXPECT_TRUE(played->count({128, 0})) << "the drum kit";
     EXPECT_LT(played->size() * 3, subset->presets().size());
@@ -418,7 +418,7 @@ TEST(GameTunes, UseAFewOfTheFontsPresets)
 
 struct FallbackCase {
     const char* name;
-    platform::audio::Repertoire repertoire;
+    sound::output::Repertoire repertoire;
 };
 
 class WholeFontFallback : public ::testing::TestWithParam<FallbackCase> {};

@@ -5,11 +5,11 @@
 #include "tests/support/QtPrinting.h"
 
 #include "platform/Error.h"
-#include "platform/audio/DeferredSoundSystem.h"
-#include "platform/audio/SoundFont.h"
-#include "platform/audio/SoundModule.h"
+#include "sound/DeferredSoundSystem.h"
+#include "sound/SoundModule.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ namespace {
 
 using platform::Error;
 using platform::SoundEffect;
-using platform::audio::DeferredSoundSystem;
-using platform::audio::openSoundModule;
-using platform::audio::SoundServices;
+using sound::DeferredSoundSystem;
+using sound::openSoundModule;
+using sound::SoundServices;
 using namespace Qt::StringLiterals;
 
 QString tuneFile(const QTemporaryDir& dir)
@@ -41,7 +41,9 @@ TEST(SoundModule, OpensTheSoundOutputAndPlaysATune)
 {
     const ScopedEnvironment driver("SDL_AUDIODRIVER", QByteArray("dummy"));
     QTemporaryDir dir;
-    std::unique_ptr<SoundServices> sound = openSoundModule(platform::audio::debianSoundFontPaths(), {});
+    // Found by its path from the program's folder, not by the caller's search path.
+    EXPECT_TRUE(QFileInfo(sound::soundModule::path()).isAbsolute());
+    std::unique_ptr<SoundServices> sound = openSoundModule();
 
     EXPECT_TRUE(sound->effectsVolume().hasVolumeControl());
     EXPECT_TRUE(sound->musicVolume().setVolume(0x40004000));
@@ -53,13 +55,11 @@ TEST(SoundModule, OpensTheSoundOutputAndPlaysATune)
 TEST(SoundModule, ThatCannotBeLoadedLeavesASilenceThatSaysWhyWhenTheMusicOpens)
 {
     QTemporaryDir dir;
-    std::unique_ptr<SoundServices> sound =
-        openSoundModule(platform::audio::debianSoundFontPaths(), {}, "libkippamoo-no-such-module.so");
+    std::unique_ptr<SoundServices> sound = openSoundModule(dir.filePath(u"libkippamoo-no-such-module.so"_s));
 
     sound->effects().play(SoundEffect::Pair);
     EXPECT_FALSE(sound->effectsVolume().hasVolumeControl());
     EXPECT_FALSE(sound->musicVolume().setVolume(0x40004000));
-    EXPECT_FALSE(sound->soundFontStillLoading());
     try {
         sound->sequencer().open(tuneFile(dir));
         ADD_FAILURE() << "a tune opened with no sound module";
@@ -79,7 +79,6 @@ public:
     platform::SequencerDevice& sequencer() override { return *this; }
     platform::OutputVolume& effectsVolume() override { return *this; }
     platform::OutputVolume& musicVolume() override { return *this; }
-    bool soundFontStillLoading() const override { return false; }
 
     void play(SoundEffect) override { ++calls; }
     void open(const QString&) override { ++calls; }
@@ -104,7 +103,7 @@ class DeferredSound : public ::testing::TestWithParam<FirstUse> {};
 TEST_P(DeferredSound, OpensOnlyForWhatMustSound)
 {
     int opened = 0;
-    DeferredSoundSystem sound({}, {}, [&opened](const QStringList&, const platform::audio::Repertoire&) {
+    DeferredSoundSystem sound([&opened] {
         ++opened;
         return std::make_unique<CountingSound>();
     });

@@ -1,5 +1,5 @@
 // The volume devices: the 32-bit stereo value, and how it scales the sound.
-#include "platform/audio/StereoVolume.h"
+#include "sound/output/StereoVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::StereoVolume;
+using sound::output::StereoVolume;
 namespace stereo = platform::stereo;
 
 TEST(StereoVolume, WithoutOutputThereIsNoVolumeToReadOrSet)

@@ -1,13 +1,13 @@
 #include "SynthRendering.h"
 
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/MidiSynth.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/MidiSynth.h"
 
 #include <vector>
 
 namespace kippamoo::test {
 
-StereoSound renderTune(platform::audio::MidiSynth& synth, const QByteArray& tune, double limit)
+StereoSound renderTune(sound::output::MidiSynth& synth, const QByteArray& tune, double limit)
 {
     constexpr int Block = 512;
     bool finished = false;
@@ -15,7 +15,7 @@ StereoSound renderTune(platform::audio::MidiSynth& synth, const QByteArray& tune
     synth.play([&finished] { finished = true; });
     StereoSound sound;
     std::vector<qint16>& samples = sound.samples();
-    while (!finished && sound.frames() < qint64(limit * platform::audio::AudioOutput::SampleRate)) {
+    while (!finished && sound.frames() < qint64(limit * sound::output::AudioOutput::SampleRate)) {
         const size_t start = samples.size();
         samples.resize(start + 2 * Block);
         synth.render(samples.data() + start, Block);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kippamoo::platform::audio {
+namespace kippamoo::sound::output {
 class MidiSynth;
 }
 
@@ -14,7 +14,7 @@ namespace kippamoo::test {
 
 // Plays the tune on the synthesizer and renders it, in blocks as the sound
 // output asks, to its end or for `limit` seconds, whichever comes first.
-StereoSound renderTune(platform::audio::MidiSynth& synth, const QByteArray& tune, double limit = 180);
+StereoSound renderTune(sound::output::MidiSynth& synth, const QByteArray& tune, double limit = 180);
 
 // Where two sounds first differ, sample for sample; empty when they are the same.
 std::string difference(const StereoSound& one, const StereoSound& other);

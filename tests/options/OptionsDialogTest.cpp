@@ -9,10 +9,10 @@
 #include "boards/BoardForm.h"
 
 #include "platform/EffectPlayer.h"
-#include "widgets/FlatButton.h"
-#include "platform/MediaPlayer.h"
 #include "platform/OutputVolume.h"
 #include "platform/SequencerDevice.h"
+#include "sound/music/MediaPlayer.h"
+#include "widgets/FlatButton.h"
 
 #include "tests/support/QtPrinting.h"
 #include "tests/support/RecordingMessageBoxes.h"

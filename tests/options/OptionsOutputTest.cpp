@@ -7,17 +7,17 @@
 #include "options/Settings.h"
 #include "options/volcontrl.h"
 
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/SdlEffectPlayer.h"
-#include "platform/audio/StereoVolume.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/SdlEffectPlayer.h"
+#include "sound/output/StereoVolume.h"
 
 #include <gtest/gtest.h>
 
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
-using platform::audio::StereoVolume;
+using sound::output::AudioOutput;
+using sound::output::StereoVolume;
 
 constexpr int Level = 12000;
 constexpr int Tolerance = 400;
@@ -29,7 +29,7 @@ TEST(OptionsOnTheSoundOutput, theMusicSliderLeavesTheEffectsAsLoudAsTheyWere)
     ASSERT_TRUE(output.isOpen()) << output.failureReason().toStdString();
     StereoVolume effectsVolume(true, platform::stereo::bothChannels(65535));
     StereoVolume musicVolume(true, platform::stereo::bothChannels(17535));
-    platform::audio::SdlEffectPlayer effects(output, effectsVolume, [](const QString&) {
+    sound::output::SdlEffectPlayer effects(output, effectsVolume, [](const QString&) {
         return std::optional<QByteArray>(constantPcmWave(22050, Level, 2.0));
     });
     options::Settings settings;

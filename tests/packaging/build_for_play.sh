@@ -19,7 +19,7 @@ cmake -S "$source_dir" -B "$build_dir" -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_
     || { cat "$build_dir/configure.log"; echo "FAIL: the project does not configure without the tests" >&2; exit 1; }
 cmake --build "$build_dir" --target kippamoo -j"$(nproc)" >"$build_dir/build.log" 2>&1 \
     || { tail -n 50 "$build_dir/build.log"; echo "FAIL: the game does not build without the tests" >&2; exit 1; }
-[ -x "$build_dir/app/kippamoo" ] || { echo "FAIL: no game after the build" >&2; exit 1; }
+[ -x "$build_dir/bin/kippamoo" ] || { echo "FAIL: no game after the build" >&2; exit 1; }
 
 # Nothing but the game and what it is made of was built.
 extra="$(find "$build_dir" -type f -executable -name '*_tests' -o -type f -executable -name 'kippamoo-*gen')"

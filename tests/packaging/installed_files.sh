@@ -21,12 +21,14 @@ for file in bin/kippamoo "share/applications/$id.desktop" "share/metainfo/$id.me
     [ -s "$prefix/$file" ] || fail "$file was not installed"
 done
 
-# The game finds its sound module through its run path, relative to itself.
+# The game opens its sound module by the path from its own folder that the
+# build wrote into it (a Qt string, so in UTF-16).
 module="$(find "$prefix" -name libkippamoo-sound.so)"
 [ -n "$module" ] || fail "the sound module was not installed"
-run_path="$(readelf -d "$prefix/bin/kippamoo" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
-[ "$(realpath "${run_path//\$ORIGIN/$prefix/bin}")" = "$(dirname "$(realpath "$module")")" ] \
-    || fail "the game's run path \"$run_path\" does not lead to its sound module at $module"
+from_program="$(strings -e l "$prefix/bin/kippamoo" | grep -m1 '/libkippamoo-sound\.so$' || true)"
+[ -n "$from_program" ] || fail "the game names no path to its sound module"
+[ "$(realpath -m "$prefix/bin/$from_program")" = "$(realpath "$module")" ] \
+    || fail "the game looks for its sound module at \"$from_program\" from bin/, not at $module"
 
 # Each PNG icon is as large as the folder it is in says (a PNG's width and
 # height are the big-endian words at bytes 16 and 20).

@@ -1,6 +1,7 @@
 // The three sound effects as the program carries them: complete RIFF WAVE
 // files with exactly the fields the boards' sounds are specified with, that
 // SDL decodes to their full length and that start and end in silence.
+#include "EmbeddedEffects.h"
 #include "RiffWave.h"
 
 #include "platform/Resources.h"
@@ -17,19 +18,7 @@ namespace {
 using kippamoo::platform::resources::load;
 using namespace kippamoo::test;
 
-struct EffectCase {
-    const char* name;
-    std::uint16_t formatTag; // 1 PCM, 2 Microsoft ADPCM
-    std::uint32_t sampleRate;
-    std::uint16_t bitsPerSample;
-    std::uint32_t samples;
-};
-
-const EffectCase effects[] = {
-    {"BWOP", 1, 11025, 16, 3763},
-    {"XLO", 1, 22050, 16, 13472},
-    {"DONE", 2, 11025, 4, 31453},
-};
+const auto& effects = embeddedEffects;
 
 class EmbeddedEffect : public ::testing::TestWithParam<EffectCase> {
 protected:

@@ -1,6 +1,9 @@
 // SDL2_mixer is what plays the sounds: it must decode every effect (the
 // ADPCM one too) and accept every tune with the Debian General MIDI soundfont.
+#include "EmbeddedEffects.h"
+
 #include "platform/Resources.h"
+#include "sound/Tunes.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -34,17 +37,11 @@ protected:
     }
 };
 
-struct EffectLength {
-    const char* name;
-    int sampleRate;
-    int samples;
-};
-
-class MixerEffect : public Mixer, public ::testing::WithParamInterface<EffectLength> {};
+class MixerEffect : public Mixer, public ::testing::WithParamInterface<kippamoo::test::EffectCase> {};
 
 TEST_P(MixerEffect, decodesTheWholeEffect)
 {
-    const EffectLength& effect = GetParam();
+    const kippamoo::test::EffectCase& effect = GetParam();
     const QByteArray bytes = load(QStringLiteral("WAVE"), QString::fromLatin1(effect.name));
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
@@ -54,9 +51,7 @@ TEST_P(MixerEffect, decodesTheWholeEffect)
     Mix_FreeChunk(chunk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, MixerEffect,
-                         ::testing::Values(EffectLength{"BWOP", 11025, 3763}, EffectLength{"XLO", 22050, 13472},
-                                           EffectLength{"DONE", 11025, 31453}),
+INSTANTIATE_TEST_SUITE_P(Effects, MixerEffect, ::testing::ValuesIn(kippamoo::test::embeddedEffects),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 class MixerTune : public Mixer, public ::testing::WithParamInterface<const char*> {};
@@ -70,9 +65,7 @@ TEST_P(MixerTune, loadsAsMidiMusic)
     Mix_FreeMusic(music);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunes, MixerTune,
-                         ::testing::Values("SUZ", "BRN", "FLYIN", "WEASEL", "SKIPLOO", "TWINKLE", "MOUNTAIN",
-                                           "OLDMAN"),
+INSTANTIATE_TEST_SUITE_P(Tunes, MixerTune, ::testing::ValuesIn(kippamoo::sound::tuneNames),
                          [](const auto& tested) { return std::string(tested.param); });
 
 } // namespace

@@ -6,10 +6,10 @@
 #include "tests/support/VirtualTime.h"
 
 #include "platform/Error.h"
-#include "platform/MediaPlayer.h"
 #include "platform/RandomGenerator.h"
-#include "sound/BackgroundMusic.h"
-#include "sound/TuneFile.h"
+#include "sound/music/BackgroundMusic.h"
+#include "sound/music/MediaPlayer.h"
+#include "sound/music/TuneFile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -99,11 +99,16 @@ private:
 class MusicWorld {
 public:
     explicit MusicWorld(std::deque<int> draws)
-        : m_random(std::move(draws))
-        , m_player(std::make_unique<FakeSequencer>(log))
-        , m_music(m_player, m_random, BackgroundMusic::defaultTunes(), [this] { return soundOn; }, tuneBytes)
+        : m_random(std::move(draws)),
+          m_player([this] {
+              auto device = std::make_unique<FakeSequencer>(log);
+              m_device = device.get();
+              return device;
+          }()),
+          m_music(
+              m_player, m_random, BackgroundMusic::defaultTunes(), [this] { return soundOn; }, tuneBytes)
     {
-        QObject::connect(&m_player, &platform::MediaPlayer::Notify, [this] {
+        QObject::connect(&m_player, &sound::MediaPlayer::Notify, [this] {
             log.append(QStringLiteral("notified"));
             guarded([this] { m_music.MediaPlayer1Notify(); });
         });
@@ -133,13 +138,13 @@ public:
 
     bool removeTuneFile() { return m_music.removeTuneFile(); }
 
-    platform::MediaPlayer& player() { return m_player; }
+    sound::MediaPlayer& player() { return m_player; }
     QString openedFile() { return device().openedFile; }
     QStringList log;
     bool soundOn = true;
 
 private:
-    FakeSequencer& device() { return static_cast<FakeSequencer&>(m_player.device()); }
+    FakeSequencer& device() { return *m_device; }
 
     // As the application object does: an error ends the handler and is shown.
     void guarded(const std::function<void()>& handler)
@@ -153,7 +158,8 @@ private:
 
     TemporaryWorkingDirectory m_directory;
     ScriptedRandom m_random;
-    platform::MediaPlayer m_player;
+    FakeSequencer* m_device = nullptr; // the player's
+    sound::MediaPlayer m_player;
     BackgroundMusic m_music;
 };
 

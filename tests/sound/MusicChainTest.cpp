@@ -7,12 +7,12 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/SeededRandom.h"
 
-#include "platform/MediaPlayer.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/FluidSynthSequencer.h"
-#include "platform/audio/MidiSynth.h"
-#include "platform/audio/StereoVolume.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/music/BackgroundMusic.h"
+#include "sound/music/MediaPlayer.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/output/FluidSynthSequencer.h"
+#include "sound/output/MidiSynth.h"
+#include "sound/output/StereoVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 namespace kippamoo::test {
 namespace {
 
-using platform::audio::AudioOutput;
+using sound::output::AudioOutput;
 
 // A short note, then a rest long enough for it to die away, so each tune's
 // start stands out in the sound.
@@ -56,19 +56,19 @@ TEST(MusicChain, TheNextTuneStartsWithinAFewHundredthsOfASecondOfTheLastOnesEnd)
     DiskAudioCapture capture;
     AudioOutput output;
     ASSERT_TRUE(output.isOpen()) << output.failureReason().toStdString();
-    platform::audio::StereoVolume volume(true, 0xFFFFFFFF);
-    auto sequencer = std::make_unique<platform::audio::FluidSynthSequencer>(output, volume);
+    sound::output::StereoVolume volume(true, 0xFFFFFFFF);
+    auto sequencer = std::make_unique<sound::output::FluidSynthSequencer>(output, volume);
     ASSERT_NE(sequencer->synth(), nullptr);
     ASSERT_EQ(sequencer->synth()->waitUntilLoaded(), QString()); // the changes are measured, not the start
 
-    platform::MediaPlayer player(std::move(sequencer));
+    sound::MediaPlayer player(std::move(sequencer));
     SeededRandom random;
     const auto& tunes = sound::BackgroundMusic::defaultTunes();
     sound::BackgroundMusic music(player, random, tunes, [] { return true; }, [&tunes](const QString& name) {
         const auto index = std::find(tunes.begin(), tunes.end(), name) - tunes.begin();
         return heldNoteTune(NoteSeconds, 19, 60 + int(index), TuneSeconds - NoteSeconds);
     });
-    QObject::connect(&player, &platform::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
+    QObject::connect(&player, &sound::MediaPlayer::Notify, [&music] { music.MediaPlayer1Notify(); });
 
     music.PlayTune(QStringLiteral("SUZ"));
     const bool threeTunes = capture.waitUntil(

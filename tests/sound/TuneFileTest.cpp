@@ -6,7 +6,7 @@
 #include "tests/support/QtPrinting.h"
 
 #include "platform/Error.h"
-#include "sound/TuneFile.h"
+#include "sound/music/TuneFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "boards/BoardForm.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Timers.h"
-#include "platform/audio/SoundSystem.h"
+#include "sound/DeferredSoundSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -185,7 +185,7 @@ QList<QImage> mainMenuShots()
     QList<QImage> shots;
     {
         platform::RandomGenerator random;
-        platform::audio::SoundSystem sound;
+        sound::DeferredSoundSystem sound;
         app::GameServices services(sound.effects(), sound.musicDevice(), random);
         app::TMainForm menu(services, random);
         shots.append(menu.grab().toImage());
