@@ -92,6 +92,11 @@ expect_no_error_box() {
 expect_error_box() {
     [ "$(count_windows Kippamoo)" -eq 2 ] || fail "no error box is shown"
 }
+# The sound fails a moment after the menu shows, later on a busy machine: waits for its box.
+wait_for_error_box() {
+    for _ in $(seq 100); do [ "$(count_windows Kippamoo)" -ge 2 ] && break; sleep 0.1; done
+    expect_error_box
+}
 # Presses Enter on the error box (it has the menu's caption) through the keyboard's focus.
 dismiss_error_box() {
     local box
@@ -310,7 +315,7 @@ row_broken_stderr_pipe() { # standard error's reader goes after one line; the ga
 }
 
 row_repeated_box() { # a fault is said once: closing the options restarts the tune, and says nothing again
-    start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; expect_error_box; dismiss_error_box
+    start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; wait_for_error_box; dismiss_error_box
     for _ in 1 2 3; do
         click_options; close_options; sleep 0.7
         expect_no_error_box
