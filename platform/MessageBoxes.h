@@ -49,19 +49,8 @@ private:
 
 namespace kippamoo::platform {
 
-template <typename Handler>
-void runHandler(Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const Error& error) {
-        showStandardError(error.message());
-    } catch (const std::exception& error) {
-        showStandardError(QString::fromLocal8Bit(error.what()));
-    }
-}
-
-template <typename Handler> void ReportedErrors::runHandler(Handler&& handler)
+// Runs a handler; an error that escapes it ends it, and its text goes to `show`.
+template <typename Handler, typename Show> void runHandlerShowingErrors(Handler&& handler, Show&& show)
 {
     try {
         handler();
@@ -70,6 +59,16 @@ template <typename Handler> void ReportedErrors::runHandler(Handler&& handler)
     } catch (const std::exception& error) {
         show(QString::fromLocal8Bit(error.what()));
     }
+}
+
+template <typename Handler> void runHandler(Handler&& handler)
+{
+    runHandlerShowingErrors(handler, showStandardError);
+}
+
+template <typename Handler> void ReportedErrors::runHandler(Handler&& handler)
+{
+    runHandlerShowingErrors(handler, [this](const QString& text) { show(text); });
 }
 
 } // namespace kippamoo::platform

@@ -2,7 +2,8 @@
 # The installed game started as the desktop menu starts it (the entry's Exec
 # line, from the home folder) opens a window of the entry's StartupWMClass,
 # and leaves nothing behind in the home folder or the runtime directory,
-# whether it is closed with its Close button, ended by SIGTERM, or killed.
+# whether it is closed with its Close button or ended by SIGTERM; killed, it
+# leaves only its private folder, which the next start takes back.
 #   desktop_launch.sh BUILD_DIR
 set -euo pipefail
 
@@ -78,6 +79,11 @@ status=0
 wait "$launcher_pid" || status=$?
 launcher_pid=
 [ "$status" -ne 0 ] || fail "the launcher reported success for a killed game"
-[ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "after a kill the runtime directory holds: $(ls -A "$XDG_RUNTIME_DIR")"
 [ -z "$(ls -A "$HOME")" ] || fail "after a kill the home folder holds: $(ls -A "$HOME")"
+# Only the killed game's private folder stays, and the next start takes it back.
+left="$(ls -A "$XDG_RUNTIME_DIR")"
+[[ "$left" =~ ^kippamoo-[[:alnum:]]{6}$ ]] || fail "after a kill the runtime directory holds: $left"
+start
+xdotool mousemove --sync --window "$window" 540 426 click 1
+ended "a start after the kill"
 echo "started from the desktop entry, it ends cleanly and leaves nothing behind"

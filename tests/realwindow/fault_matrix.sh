@@ -92,6 +92,28 @@ expect_no_error_box() {
 expect_error_box() {
     [ "$(count_windows Kippamoo)" -eq 2 ] || fail "no error box is shown"
 }
+# The sound fails a moment after the menu shows, later on a busy machine: waits for its box.
+wait_for_error_box() {
+    for _ in $(seq 100); do [ "$(count_windows Kippamoo)" -ge 2 ] && break; sleep 0.1; done
+    expect_error_box
+}
+# Presses Enter on the error box (it has the menu's caption) through the keyboard's focus.
+dismiss_error_box() {
+    local box
+    box="$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | grep -vx "$menu" | tail -n 1)"
+    [ -n "$box" ] || fail "no error box to dismiss"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key Return
+    sleep 0.3
+    [ "$(count_windows Kippamoo)" -eq 1 ] || fail "the error box did not go"
+    menu="$(window_of Kippamoo)"
+}
+# After the error box: a board opens and plays.
+expect_the_game_goes_on() {
+    dismiss_error_box
+    click_pictures
+    [ -n "$(window_of Pairs)" ] || fail "the board did not open"
+}
 # The tune plays from a private folder in the runtime directory.
 expect_private_tune() {
     local tunes
@@ -288,21 +310,12 @@ row_broken_stderr_pipe() { # standard error's reader goes after one line; the ga
     mkfifo "$row_dir/stderr"
     head -n 1 <"$row_dir/stderr" >/dev/null &
     start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent 2>"$row_dir/stderr"
-    wait_for_menu
-    expect_error_box
-    xdotool key --window "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | tail -n 1)" Return
-    sleep 0.3
-    menu="$(window_of Kippamoo)"
-    click_pictures
-    [ -n "$(window_of Pairs)" ] || fail "the board did not open"
+    wait_for_menu; expect_error_box; expect_the_game_goes_on
     end_by_signal TERM
 }
 
 row_repeated_box() { # a fault is said once: closing the options restarts the tune, and says nothing again
-    start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; expect_error_box
-    xdotool key --window "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | tail -n 1)" Return
-    sleep 0.3
-    menu="$(window_of Kippamoo)"
+    start KIPPAMOO_SOUNDFONT=/nonexistent/font.sf2; wait_for_menu; wait_for_error_box; dismiss_error_box
     for _ in 1 2 3; do
         click_options; close_options; sleep 0.7
         expect_no_error_box
@@ -406,12 +419,7 @@ row_no_browser() { # the web link with no browser anywhere
 
 row_no_sound_device() { # no sound card at all: the error box once, then the game goes on
     start SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/nonexistent; wait_for_menu
-    expect_error_box
-    xdotool key --window "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Kippamoo$' | tail -n 1)" Return
-    sleep 0.3
-    menu="$(window_of Kippamoo)"
-    click_pictures
-    [ -n "$(window_of Pairs)" ] || fail "the board did not open"
+    expect_error_box; expect_the_game_goes_on
     end_by_signal TERM
 }
 
