@@ -68,6 +68,7 @@ void BoardEngine::FormShow()
         if (gameComplete())
             return;
         setStatus(QStringLiteral("Countdown: %1").arg(m_state.SecondsLeft));
+        emit outcome(m_statusText);
         m_clock->start();
     } else {
         m_clock->stop();
@@ -160,6 +161,9 @@ void BoardEngine::CoverMouseDown(int cardIndex)
 
     if (!m_state.Timed || m_rules.scoreLineInCountdown)
         setStatus(scoreLine());
+    const bool tryEnded = m_state.AwaitingFirst;
+    if (tryEnded && !gameComplete())
+        emit outcome(scoreLine());
 
     if (gameComplete()) {
         if (m_host.soundOn()) {
@@ -170,6 +174,7 @@ void BoardEngine::CoverMouseDown(int cardIndex)
             m_clock->stop();
         setPlayEnabled(true);
         setStatus(QStringLiteral("You completed the game in %1 tries!").arg(m_state.Turns / 2));
+        emit outcome(m_statusText);
         Delay(1);
     }
 }
@@ -192,6 +197,8 @@ void BoardEngine::ClockTimeTimer()
 {
     --m_state.SecondsLeft;
     setStatus(QStringLiteral("Countdown: %1").arg(m_state.SecondsLeft));
+    if (m_state.SecondsLeft == SecondsLeftToWarnOf)
+        emit outcome(m_statusText);
     if (m_state.SecondsLeft >= 1)
         return;
     if (m_host.soundOn()) {
@@ -200,6 +207,7 @@ void BoardEngine::ClockTimeTimer()
     }
     m_clock->stop();
     setStatus(QStringLiteral("Time's Up - You Scored: %1").arg(m_state.Matches));
+    emit outcome(m_statusText);
     setPlayEnabled(true);
 }
 
