@@ -9,17 +9,15 @@ lines it is given to speak:
   accessibility_tree.py PROGRAM_PID
 Exits 0 when every check holds, 1 with the failures listed otherwise.
 """
-import sys
 
 import pyatspi
 
-from atspi_support import EventLog, cards, check, dump, failures, focused, keys, named, program_application, \
-    pump, wait_for, walk
+from atspi_support import EventLog, cards, check, dump, failures, focused, keys, named, pump, run, \
+    the_program, wait_for, walk
 
 
 def main():
-    pid = int(sys.argv[1])
-    application = wait_for("the program appears on the AT-SPI bus", lambda: program_application(pid))
+    application = the_program()
     if application is None:
         return 1
     log = EventLog()
@@ -126,6 +124,4 @@ def main():
 
 
 if __name__ == "__main__":
-    status = main()
-    print(f"{len(failures)} failed" if failures else "all checks held")
-    sys.exit(status)
+    run(main)

@@ -52,6 +52,19 @@ def program_application(pid):
     return None
 
 
+def the_program():
+    """The program whose process id the check was given, once it is on the bus."""
+    pid = int(sys.argv[1])
+    return wait_for("the program appears on the AT-SPI bus", lambda: program_application(pid))
+
+
+def run(check_program):
+    """Runs a check and exits 0 when every check held, 1 otherwise."""
+    status = check_program()
+    print(f"{len(failures)} failed" if failures else "all checks held")
+    sys.exit(1 if status or failures else 0)
+
+
 def pump(seconds):
     """Lets the events the program sends arrive, for about this long."""
     context = GLib.MainContext.default()

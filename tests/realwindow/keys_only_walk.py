@@ -11,9 +11,8 @@ Return, and Ctrl+Q, after which the program must have ended.
 Exits 0 when every check holds, 1 with the failures listed otherwise.
 """
 import re
-import sys
 
-from atspi_support import EventLog, cards, check, failures, keys, named, program_application, pump, wait_for
+from atspi_support import EventLog, cards, check, failures, keys, named, pump, run, the_program, wait_for
 
 CARD_NAME = re.compile(r"card (\d+) of 24, (.*)")
 COLUMNS = 6
@@ -87,8 +86,7 @@ def slider_percent(application, name):
 
 
 def main():
-    pid = int(sys.argv[1])
-    application = wait_for("the program appears on the AT-SPI bus", lambda: program_application(pid))
+    application = the_program()
     if application is None:
         return 1
     log = EventLog()
@@ -139,6 +137,4 @@ def main():
 
 
 if __name__ == "__main__":
-    status = main()
-    print(f"{len(failures)} failed" if failures else "all checks held")
-    sys.exit(status)
+    run(main)
