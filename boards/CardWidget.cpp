@@ -90,10 +90,14 @@ CardWidget::CardWidget(int index, QWidget* parent) : QWidget(parent), m_index(in
 
 void CardWidget::setSpokenFace(const QString& whatItShows)
 {
-    setAccessibleName(QStringLiteral("card %1 of %2, %3")
-                          .arg(m_index + 1)
-                          .arg(CardCount)
-                          .arg(whatItShows.isEmpty() ? QStringLiteral("face down") : whatItShows));
+    const QString name = QStringLiteral("card %1 of %2, %3")
+                             .arg(m_index + 1)
+                             .arg(CardCount)
+                             .arg(whatItShows.isEmpty() ? QStringLiteral("face down") : whatItShows);
+    // Every new name is an event a screen reader handles: a board shown again
+    // would otherwise send 24 of them for names that did not change.
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 // The highlight lies over the card as a widget of its own, so the card's face
