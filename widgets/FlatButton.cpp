@@ -183,14 +183,14 @@ void FlatButton::paintContent(QPainter& painter, const QRect& area)
         // stands out more from what the button lies on: readable on every
         // board's colour, and still plainly not the caption's own colour.
         const QColor backdrop = palette().color(QPalette::Window);
-        QPainterPath caption;
-        const int baseline = area.y() + (area.height() - metrics.height()) / 2 + metrics.ascent();
-        caption.addText(QPointF(x, baseline), font(), text());
-        const qreal outline = std::max(1.5, font().pixelSize() / 12.0);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.strokePath(caption,
-                           QPen(disabledOutline(backdrop), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(caption, disabledText);
+        const int outline = std::max(1, font().pixelSize() / 12);
+        painter.setPen(disabledOutline(backdrop));
+        for (int dy = -outline; dy <= outline; ++dy)
+            for (int dx = -outline; dx <= outline; ++dx)
+                if (dx != 0 || dy != 0)
+                    painter.drawText(textRect.translated(dx, dy), Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.setPen(disabledText);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 }
 
