@@ -8,6 +8,7 @@
 #include "options/volcontrl.h"
 
 #include "platform/Application.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/EffectPlayer.h"
 #include "platform/MemoryUse.h"
 #include "platform/MessageBoxes.h"
@@ -199,6 +200,11 @@ struct Kippamoo::Parts {
     struct AllocatorSetup {
         AllocatorSetup() { platform::limitAllocatorPools(); }
     } allocatorSetup;
+
+    // Before the application object picks the display.
+    struct DisplayPlatformChoice {
+        DisplayPlatformChoice() { platform::fallBackFromMissingWayland(); }
+    } displayPlatform;
 
     // The menu's title picture is a large progressive JPEG: it is decoded on a
     // worker thread while the application object connects to the display.

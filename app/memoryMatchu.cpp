@@ -10,6 +10,8 @@
 #include "options/volcontrl.h"
 #include "sound/music/BackgroundMusic.h"
 #include "widgets/FlatButton.h"
+#include "widgets/KeyboardHighlight.h"
+#include "widgets/ScreenFollower.h"
 
 #include "platform/DisplayMode.h"
 #include "platform/Fonts.h"
@@ -81,6 +83,30 @@ QSize TMainForm::clientSize()
     return MenuLayout(gameButtonCount()).clientSize();
 }
 
+// Ctrl+Q ends the program from any of its windows, a board or the options
+// over the menu included, as the menu's Close does; Qt's own shortcuts stop
+// at a modal window.
+class TMainForm::QuitKeyWatch final : public QObject {
+public:
+    explicit QuitKeyWatch(TMainForm& menu) : m_menu(menu) { qApp->installEventFilter(this); }
+    ~QuitKeyWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != QuitKey || key->isAutoRepeat())
+            return false;
+        m_menu.SpeedButton8Click();
+        return true;
+    }
+
+private:
+    TMainForm& m_menu;
+};
+
 TMainForm::TMainForm(GameServices& services, platform::RandomGenerator& random)
     : Tunes(sound::BackgroundMusic::defaultTunes()),
       m_services(services),
@@ -89,6 +115,14 @@ TMainForm::TMainForm(GameServices& services, platform::RandomGenerator& random)
 {
     setObjectName(QStringLiteral("MainForm"));
     MediaPlayer1 = &services.player();
+    m_highlight = std::make_unique<widgets::KeyboardHighlight>(widgets::KeyboardHighlight::Controls{
+        [this](int index) { return menuButton(index); },
+        buttonAfterArrow,
+        [this](int index) { menuButton(index)->click(); },
+        [this](int shownButton) { drawHighlight(shownButton); },
+    });
+    m_screens = std::make_unique<widgets::ScreenFollower>([this](QScreen*) { keepOnScreen(); });
+    m_quitKeyWatch = std::make_unique<QuitKeyWatch>(*this);
     FormCreate();
 }
 
@@ -250,54 +284,62 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The arrows move the pointer's hover look, frame and preview, over the
-// buttons, which take no focus; Enter or Space then clicks the one
-// highlighted. The first key only shows the highlight where it was.
+// The arrows move the pointer's hover look, preview and a ring that anyone
+// can see over the buttons, which take no focus; Enter or Space then clicks
+// the one highlighted. The first key only shows the highlight where it was.
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        showHighlight(m_highlightShown ? buttonAfterArrow(m_highlight, event->key()) : m_highlight);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (m_highlightShown)
-            menuButton(m_highlight)->click();
-        else
-            showHighlight(m_highlight);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_highlight->handleKey(event->key())) {
+        event->accept();
         return;
     }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
-void TMainForm::showHighlight(int index)
+int TMainForm::highlightedButton() const
 {
-    m_highlight = index;
-    m_highlightShown = true;
+    return m_highlight->shown();
+}
+
+void TMainForm::drawHighlight(int shownButton)
+{
+    if (shownButton < 0) {
+        for (int button = 0; button < menuButtonCount(); ++button)
+            menuButton(button)->releaseKeyboardHover();
+        return;
+    }
     for (int button = 0; button < menuButtonCount(); ++button)
-        menuButton(button)->setKeyboardHover(button == index);
-    if (index < gameButtonCount())
-        GameButtonMouseMove(index);
+        menuButton(button)->setKeyboardHover(button == shownButton);
+    if (shownButton < gameButtonCount())
+        GameButtonMouseMove(shownButton);
     else
         FormMouseMove(); // on the way down to "Options" the pointer crosses the bare menu
-    QAccessibleEvent focus(menuButton(index), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
 }
 
 void TMainForm::hideHighlight()
 {
-    if (!m_highlightShown)
+    m_highlight->hide();
+}
+
+// Back on the menu, a screen reader hears where the keyboard would go on: the
+// button the highlight is at, the first game button at the start. The menu
+// window takes the keyboard again, which no window manager may give it.
+void TMainForm::backFromModalWindow()
+{
+    if (!isVisible())
         return;
-    m_highlightShown = false;
-    for (int button = 0; button < menuButtonCount(); ++button)
-        menuButton(button)->releaseKeyboardHover();
+    activateWindow();
+    if (isActiveWindow())
+        m_highlight->tellAssistiveFocus();
+}
+
+// Whenever the menu becomes the active window, at the start too, a screen
+// reader is told which button it is on.
+void TMainForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_highlight->tellAssistiveFocus();
 }
 
 void TMainForm::FormMouseMove()
@@ -311,6 +353,7 @@ void TMainForm::GameButtonClick(int gameButton)
     if (!board)
         return;
     board->ShowModal();
+    backFromModalWindow();
     // A board's window is screen-sized, and so is the buffer it is painted
     // through: let both go with the game. Making them again when a board opens
     // costs a few milliseconds; keeping them costs megabytes all the time.
@@ -344,6 +387,7 @@ void TMainForm::SpeedButton12Click()
     if (!VolumeControl)
         return;
     VolumeControl->exec();
+    backFromModalWindow();
     if (settings().SoundOn) {
         // A restart that fails is reported, once for each fault; the countdown
         // choices apply all the same.
@@ -362,24 +406,17 @@ void TMainForm::Label2MouseDown()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_followingScreens) {
+    if (!m_screens->watching()) {
         if (QWindow* window = windowHandle()) {
-            connect(window, &QWindow::screenChanged, this, &TMainForm::followScreen);
-            m_followingScreens = true;
-            followScreen(window->screen());
+            m_screens->watch(window);
+            m_screens->follow(window->screen());
         }
+        // The menu takes the keyboard at the start, also where no window
+        // manager would give it.
+        activateWindow();
     }
     // FormShow runs once the windows after the menu exist: the program calls
     // it right after the menu's first paint (see Program).
-}
-
-void TMainForm::followScreen(QScreen* screen)
-{
-    disconnect(m_screenWatch);
-    if (!screen)
-        return;
-    m_screenWatch = connect(screen, &QScreen::availableGeometryChanged, this, &TMainForm::keepOnScreen);
-    keepOnScreen();
 }
 
 // The menu is the only way back to the boards and to Close: when its screen

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,9 @@ class BoardForm;
 
 namespace kippamoo::widgets {
 class FlatButton;
-}
+class KeyboardHighlight;
+class ScreenFollower;
+} // namespace kippamoo::widgets
 
 namespace kippamoo::options {
 class TVolumeControl;
@@ -88,7 +91,9 @@ public:
     static int menuButtonCount() { return gameButtonCount() + 2; }
     widgets::FlatButton* menuButton(int index) const;
     // The button the keyboard's highlight is on, or -1 while it is not shown.
-    int highlightedButton() const { return m_highlightShown ? m_highlight : -1; }
+    int highlightedButton() const;
+    // The key that ends the program from any of its windows, as Close does.
+    static inline const QKeyCombination QuitKey{Qt::ControlModifier, Qt::Key_Q};
 
     // The controls, for tests.
     widgets::FlatButton* gameButton(int index) const { return m_gameButtons[index].button; }
@@ -108,6 +113,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -121,10 +127,10 @@ private:
     void FormCreate();
     void buildControls();
     const platform::Picture& previewPicture(int gameButton);
-    void followScreen(QScreen* screen);
     void keepOnScreen();
-    void showHighlight(int index);
+    void drawHighlight(int shownButton);
     void hideHighlight();
+    void backFromModalWindow();
 
     GameServices& m_services;
     platform::RandomGenerator& m_random;
@@ -136,10 +142,10 @@ private:
     QLabel* m_link = nullptr;
     QWidget* m_bevel = nullptr;
     bool m_destroyed = false;
-    int m_highlight = 0; // where the keyboard's highlight is, or shows up again
-    bool m_highlightShown = false;
-    QMetaObject::Connection m_screenWatch;
-    bool m_followingScreens = false;
+    std::unique_ptr<widgets::KeyboardHighlight> m_highlight;
+    std::unique_ptr<widgets::ScreenFollower> m_screens;
+    class QuitKeyWatch;
+    std::unique_ptr<QuitKeyWatch> m_quitKeyWatch;
 };
 
 } // namespace kippamoo::app

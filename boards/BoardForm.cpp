@@ -7,8 +7,11 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowBuffer.h"
+#include "widgets/Assistive.h"
 #include "widgets/FlatButton.h"
+#include "widgets/KeyboardHighlight.h"
 #include "widgets/ScaledStage.h"
+#include "widgets/ScreenFollower.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -82,6 +85,8 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
 {
     setObjectName(definition.instanceName);
     setWindowTitle(definition.windowText);
+    // The caption stays the window text; a screen reader names the board by its title.
+    setAccessibleName(definition.title);
     setModal(true);
     paintBackground(this, definition.windowColour);
 
@@ -90,6 +95,13 @@ BoardForm::BoardForm(const BoardDefinition& definition, const BoardContext& cont
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stage);
 
+    m_highlight = std::make_unique<widgets::KeyboardHighlight>(widgets::KeyboardHighlight::Controls{
+        [this](int index) { return m_cards[index]; },
+        cardAfterArrow,
+        [this](int index) { m_engine.CoverMouseDown(index); },
+        [this](int shownCard) { drawHighlight(shownCard); },
+    });
+    m_screens = std::make_unique<widgets::ScreenFollower>([this](QScreen* screen) { fillScreen(screen); });
     FormCreate();
 }
 
@@ -107,12 +119,14 @@ void BoardForm::FormCreate()
     });
     connect(&m_engine, &BoardEngine::cardChanged, this, &BoardForm::showCard);
     connect(&m_engine, &BoardEngine::statusChanged, m_scoreLabel, &QLabel::setText);
+    m_announcer = new widgets::Announcer(this);
+    connect(&m_engine, &BoardEngine::outcome, m_announcer, &widgets::Announcer::say);
     connect(&m_engine, &BoardEngine::playEnabledChanged, m_playButton, &QWidget::setEnabled);
     connect(&m_engine, &BoardEngine::pressFinished, this, &BoardForm::closeWhenPressIsOver);
     m_engine.FormCreate();
     m_playButton->setEnabled(m_engine.playEnabled());
     m_playButton->setAccessibleDescription(QStringLiteral("Deals a new game (F2)"));
-    m_closeButton->setAccessibleDescription(QStringLiteral("Back to the menu"));
+    m_closeButton->setAccessibleDescription(QStringLiteral("Escape"));
     watchThePointer();
 }
 
@@ -142,7 +156,7 @@ bool BoardForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        hideHighlight();
+        m_highlight->hide();
         break;
     default:
         break;
@@ -275,13 +289,10 @@ int BoardForm::ShowModal()
 {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     winId(); // the native window, whose screen is followed
-    if (QWindow* window = windowHandle(); window && !m_followingScreens) {
-        connect(window, &QWindow::screenChanged, this, &BoardForm::followScreen);
-        m_followingScreens = true;
-    }
+    m_screens->watch(windowHandle());
     if (QWindow* window = windowHandle(); window && screen)
         window->setScreen(screen);
-    followScreen(screen);
+    m_screens->follow(screen);
     setWindowState(windowState() | Qt::WindowFullScreen);
     return exec();
 }
@@ -290,18 +301,8 @@ void BoardForm::releaseNativeWindow()
 {
     if (isVisible())
         return;
-    disconnect(m_screenWatch);
-    m_followingScreens = false;
+    m_screens->stop();
     destroy();
-}
-
-void BoardForm::followScreen(QScreen* screen)
-{
-    disconnect(m_screenWatch);
-    if (!screen)
-        return;
-    m_screenWatch = connect(screen, &QScreen::geometryChanged, this, [this, screen] { fillScreen(screen); });
-    fillScreen(screen);
 }
 
 // Full screen is a request to the window manager, which may not be there to
@@ -362,59 +363,45 @@ void BoardForm::done(int result)
 
 void BoardForm::keyPressEvent(QKeyEvent* event)
 {
-    // Only the close cross leaves a board: a child pressing Escape stays in the game.
-    if (event->key() == Qt::Key_Escape || handleGameKey(event->key())) {
+    if (handleGameKey(*event)) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-// The arrows move the highlight over the cards; Space or Enter turns the
-// highlighted card as a mouse press on it would, refusals and all; F2 is Play.
-// The first key only shows the highlight where it was, so that no card moves
-// or turns before the child can see which one is meant.
-bool BoardForm::handleGameKey(int key)
+int BoardForm::highlightedCard() const
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        showHighlight(m_highlightShown ? cardAfterArrow(m_highlight, key) : m_highlight);
+    return m_highlight->shown();
+}
+
+// The arrows move the highlight over the cards; Space or Enter turns the
+// highlighted card as a mouse press on it would, refusals and all; F2 is Play;
+// Escape and Ctrl+W leave the board as its cross does.
+bool BoardForm::handleGameKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        m_closeButton->click();
         return true;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_highlightShown)
-            m_engine.CoverMouseDown(m_highlight);
-        else
-            showHighlight(m_highlight);
+    }
+    if (event.key() == Qt::Key_W && modifiers == Qt::ControlModifier) {
+        m_closeButton->click();
         return true;
-    case NewGameKey:
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    if (event.key() == NewGameKey) {
         m_playButton->click(); // does nothing while Play is disabled
         return true;
-    default:
-        return false;
     }
+    return m_highlight->handleKey(event.key());
 }
 
-void BoardForm::showHighlight(int index)
+void BoardForm::drawHighlight(int shownCard)
 {
-    m_cards[m_highlight]->setHighlighted(false);
-    m_highlight = index;
-    m_highlightShown = true;
-    m_cards[m_highlight]->setHighlighted(true);
-    QAccessibleEvent focus(m_cards[m_highlight], QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-}
-
-void BoardForm::hideHighlight()
-{
-    if (!m_highlightShown)
-        return;
-    m_highlightShown = false;
-    m_cards[m_highlight]->setHighlighted(false);
+    for (CardWidget* card : m_cards)
+        card->setHighlighted(card->index() == shownCard);
 }
 
 } // namespace kippamoo::boards

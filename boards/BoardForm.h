@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,12 @@ class QLabel;
 class QScreen;
 
 namespace kippamoo::widgets {
+class Announcer;
 class CloseCrossButton;
 class FlatButton;
+class KeyboardHighlight;
 class ScaledStage;
+class ScreenFollower;
 } // namespace kippamoo::widgets
 
 namespace kippamoo::boards {
@@ -64,6 +68,7 @@ public:
     void releaseNativeWindow();
 
     // The close button: the board closes, once a press under way has been played out.
+    // Escape and Ctrl+W do the same.
     void SpeedButton2Click();
 
     // The widgets, for tests and for the menu's previews.
@@ -75,7 +80,9 @@ public:
     QWidget* statusBar() const { return m_statusBar; }
 
     // The card the keyboard's highlight is on, or -1 while it is not shown.
-    int highlightedCard() const { return m_highlightShown ? m_highlight : -1; }
+    int highlightedCard() const;
+    // What a screen reader is told of the game's outcomes.
+    widgets::Announcer* announcer() const { return m_announcer; }
 
     // The key that deals a new game, as Play does when it is enabled.
     static constexpr Qt::Key NewGameKey = Qt::Key_F2;
@@ -103,12 +110,10 @@ private:
     void showCard(int index);
     platform::Picture faceOrBlank(int faceValue);
     void closeWhenPressIsOver();
-    bool handleGameKey(int key);
-    void showHighlight(int index);
-    void hideHighlight();
+    bool handleGameKey(const QKeyEvent& event);
+    void drawHighlight(int shownCard);
     void watchThePointer();
     void takeUpdatesPostedAtShow();
-    void followScreen(QScreen* screen);
     void fillScreen(QScreen* screen);
 
     BoardDefinition m_definition;
@@ -125,12 +130,11 @@ private:
     QLabel* m_scoreLabel = nullptr;
     widgets::FlatButton* m_playButton = nullptr;
     widgets::CloseCrossButton* m_closeButton = nullptr;
+    widgets::Announcer* m_announcer = nullptr;
     std::array<CardWidget*, CardCount> m_cards{};
     bool m_closeRequested = false;
-    int m_highlight = 0; // where the keyboard's highlight is, or shows up again
-    bool m_highlightShown = false;
-    QMetaObject::Connection m_screenWatch;
-    bool m_followingScreens = false;
+    std::unique_ptr<widgets::KeyboardHighlight> m_highlight;
+    std::unique_ptr<widgets::ScreenFollower> m_screens;
 };
 
 } // namespace kippamoo::boards

@@ -1,6 +1,7 @@
 #include "CardWidget.h"
 
 #include "boards/engine/BoardEngine.h"
+#include "widgets/Assistive.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -18,6 +19,14 @@ class AccessibleCard final : public QAccessibleWidget {
 public:
     explicit AccessibleCard(CardWidget* card) : QAccessibleWidget(card, QAccessible::Button) {}
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widgets::hasAssistiveFocus(widget());
+        return state;
+    }
+
     int childCount() const override { return 0; } // the highlight ring is no part of what it says
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -26,17 +35,17 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        if (actionName == pressAction())
+        if (actionName == pressAction() && !widgets::blockedByModalWindow(widget()))
             QMetaObject::invokeMethod(widget(), "pressed", Qt::QueuedConnection,
                                       Q_ARG(int, static_cast<CardWidget*>(widget())->index()));
     }
 };
 
-// A ring as thick as a twentieth of the card, black outside and yellow inside,
-// which stands out on every board's colours and on every face.
-class HighlightRing final : public QWidget {
+// The keyboard's highlight over a card, drawn in a widget of its own so that
+// the card's face is drawn exactly as it is without it.
+class RingOverlay final : public QWidget {
 public:
-    explicit HighlightRing(QWidget* card) : QWidget(card)
+    explicit RingOverlay(CardWidget* card) : QWidget(card), m_card(card)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(QStringLiteral("highlight"));
@@ -45,17 +54,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const qreal thickness = std::max(3.0, width() / 20.0);
-        const QRectF outer = QRectF(rect()).adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
+        widgets::HighlightRing ring = CardWidget::highlightRing;
+        ring.outerBand *= m_card->scale();
+        ring.innerBand *= m_card->scale();
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, thickness));
-        painter.drawRoundedRect(outer, thickness, thickness);
-        const qreal inset = thickness * 0.75;
-        painter.setPen(QPen(QColor(255, 215, 0), thickness / 2));
-        painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), thickness / 2, thickness / 2);
+        ring.paint(painter, rect());
     }
+
+private:
+    CardWidget* m_card;
 };
 
 QAccessibleInterface* accessibleCardFactory(const QString& className, QObject* object)
@@ -82,10 +89,14 @@ CardWidget::CardWidget(int index, QWidget* parent) : QWidget(parent), m_index(in
 
 void CardWidget::setSpokenFace(const QString& whatItShows)
 {
-    setAccessibleName(QStringLiteral("card %1 of %2, %3")
-                          .arg(m_index + 1)
-                          .arg(CardCount)
-                          .arg(whatItShows.isEmpty() ? QStringLiteral("face down") : whatItShows));
+    const QString name = QStringLiteral("card %1 of %2, %3")
+                             .arg(m_index + 1)
+                             .arg(CardCount)
+                             .arg(whatItShows.isEmpty() ? QStringLiteral("face down") : whatItShows);
+    // Every new name is an event a screen reader handles: a board shown again
+    // would otherwise send 24 of them for names that did not change.
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 // The highlight lies over the card as a widget of its own, so the card's face
@@ -96,7 +107,7 @@ void CardWidget::setHighlighted(bool highlighted)
         return;
     m_highlighted = highlighted;
     if (!m_highlightRing) {
-        m_highlightRing = new HighlightRing(this);
+        m_highlightRing = new RingOverlay(this);
         m_highlightRing->setGeometry(rect());
     }
     m_highlightRing->setVisible(highlighted);

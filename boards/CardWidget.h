@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Picture.h"
+#include "widgets/KeyboardHighlight.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -22,6 +23,13 @@ public:
     const platform::Picture& picture() const { return m_picture; }
     // The board's scale: pictures are drawn at this multiple of their natural size.
     void setScale(qreal scale);
+    qreal scale() const { return m_scale; }
+
+    // The keyboard's highlight, in the pixels of a card at 800 x 600: a black
+    // band over the card's edge, which stands out on every board's colour,
+    // and a white band inside it that covers the back's dark border and pale
+    // frame, so that it meets the back's teal middle, and stands out from both.
+    static inline const widgets::HighlightRing highlightRing{QColor(0, 0, 0), QColor(255, 255, 255), 3, 9};
 
     // What the card shows, in words; empty while it is face down.
     void setSpokenFace(const QString& whatItShows);

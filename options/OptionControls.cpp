@@ -1,8 +1,13 @@
 #include "OptionControls.h"
 
+#include "widgets/Assistive.h"
+#include "widgets/KeyboardHighlight.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +38,11 @@ public:
     }
 
     QVariant currentValue() const override { return slider()->loudnessPercent(); }
-    void setCurrentValue(const QVariant& value) override { slider()->setLoudnessPercent(value.toInt()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (!widgets::blockedByModalWindow(slider()))
+            slider()->setLoudnessPercent(value.toInt());
+    }
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
@@ -72,12 +81,62 @@ void VolumeSlider::setLoudnessPercent(int percent)
     setValue(maximum() - static_cast<int>(std::lround((maximum() - minimum()) * bounded / 100.0)));
 }
 
+int VolumeSlider::loudnessStepOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        return ArrowStepPercent;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        return -ArrowStepPercent;
+    case Qt::Key_PageUp:
+        return PageStepPercent;
+    case Qt::Key_PageDown:
+        return -PageStepPercent;
+    default:
+        return 0;
+    }
+}
+
 void VolumeSlider::keyPressEvent(QKeyEvent* event)
 {
     const int before = value();
-    QSlider::keyPressEvent(event);
+    const int step = loudnessStepOf(event->key());
+    if (step != 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Louder is towards position 0, the top.
+        const int positions = static_cast<int>(std::lround((maximum() - minimum()) * step / 100.0));
+        setValue(std::clamp(value() - positions, minimum(), maximum()));
+        event->accept();
+    } else {
+        QSlider::keyPressEvent(event);
+    }
     if (event->isAccepted() && value() == before)
         emit changed();
+}
+
+// The groove is filled on the loud side, from the thumb up to full volume at
+// the top, where Qt would fill the silent side below it; the thumb stays
+// where the position puts it. With the keyboard on it, a black ring around
+// the whole slider stands out on the dialog's blue.
+void VolumeSlider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+
+    QStyleOptionSlider groove = option;
+    groove.subControls = QStyle::SC_SliderGroove;
+    groove.upsideDown = !option.upsideDown;
+    groove.sliderPosition = maximum() - (option.sliderPosition - minimum());
+    groove.sliderValue = maximum() - (option.sliderValue - minimum());
+    style()->drawComplexControl(QStyle::CC_Slider, &groove, &painter, this);
+
+    option.subControls &= ~QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+
+    if (hasFocus())
+        focusRing.paint(painter, rect());
 }
 
 void VolumeSlider::wheelEvent(QWheelEvent* event)

@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace kippamoo::options {
 namespace {
@@ -67,9 +69,11 @@ QCheckBox* makeCheckBox(const QString& caption, const QRect& geometry, const QFo
 
 } // namespace
 
-TVolumeControl::TVolumeControl(platform::OutputVolume& effects, platform::OutputVolume& music,
-                               Settings& settings, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+TVolumeControl::TVolumeControl(platform::OutputVolume& effects, platform::OutputVolume& music, Settings& settings,
+                               QWidget* parent)
+    // The frame's buttons are only the ones asked for, so that no desktop
+    // adds a maximise button to the fixed-size dialog.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_effects(effects),
       m_music(music),
       m_settings(settings)
@@ -164,8 +168,27 @@ void TVolumeControl::showEvent(QShowEvent* event)
         FormShow();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
+        // A desktop that places windows itself (Wayland) puts the dialog over
+        // the menu only when it knows the menu is its parent.
+        if (QWindow* window = windowHandle(); window && parentWidget())
+            window->setTransientParent(parentWidget()->window()->windowHandle());
+        // Each showing starts on the first control, whatever had the keyboard last time.
+        TrackBar1->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
+}
+
+// Return and the keypad's Enter close the dialog as OK does, unless the
+// seconds list is open and takes them for its choice.
+void TVolumeControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        SpeedButton1->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The sliders take over the devices' volumes. A slider that moves reports a

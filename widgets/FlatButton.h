@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyboardHighlight.h"
+
 #include "platform/Picture.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,12 @@ public:
     void releaseKeyboardHover();
     bool showsHoverLook() const;
 
+    // The keyboard's highlight, drawn around the whole button: one light band,
+    // for the menu's dark panel, where the keyboard highlight is used.
+    static inline const HighlightRing keyboardRing{QColor(255, 255, 255), QColor(255, 255, 255), 3, 0};
+    // The outline of a disabled caption on this backdrop: black or white.
+    static QColor disabledOutline(const QColor& backdrop);
+
 signals:
     void mouseMoved();
 
@@ -51,12 +59,17 @@ private:
     std::optional<bool> m_keyboardHover; // set while the keyboard leads
 };
 
-// The red cross that closes a board.
+// The red cross that closes a board, with a black halo.
 class CloseCrossButton final : public FlatButton {
     Q_OBJECT
 
 public:
+    static inline const QColor crossRed{255, 0, 0};
+    static inline const QColor crossHalo{0, 0, 0};
+
     explicit CloseCrossButton(QWidget* parent = nullptr);
+    // How far the halo reaches beyond the red, in the button's pixels.
+    qreal haloWidth() const;
 
 protected:
     void paintContent(QPainter& painter, const QRect& area) override;

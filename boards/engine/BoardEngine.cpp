@@ -68,6 +68,7 @@ void BoardEngine::FormShow()
         if (gameComplete())
             return;
         setStatus(countdownLine());
+        emit outcome(m_statusText);
         m_clock->start();
     } else {
         m_clock->stop();
@@ -160,6 +161,9 @@ void BoardEngine::CoverMouseDown(int cardIndex)
 
     if (!m_state.Timed || m_rules.scoreLineInCountdown)
         setStatus(scoreLine());
+    const bool tryEnded = m_state.AwaitingFirst;
+    if (tryEnded && !gameComplete())
+        emit outcome(scoreLine());
 
     if (gameComplete()) {
         endGame(QStringLiteral("You completed the game in %1 tries!").arg(m_state.Turns / 2));
@@ -185,6 +189,8 @@ void BoardEngine::ClockTimeTimer()
 {
     --m_state.SecondsLeft;
     setStatus(countdownLine());
+    if (m_state.SecondsLeft == SecondsLeftToWarnOf)
+        emit outcome(m_statusText);
     if (m_state.SecondsLeft < 1)
         endGame(QStringLiteral("Time's Up - You Scored: %1").arg(m_state.Matches));
 }
@@ -200,6 +206,7 @@ void BoardEngine::endGame(const QString& result)
     m_clock->stop();
     setPlayEnabled(true);
     setStatus(result);
+    emit outcome(m_statusText);
 }
 
 void BoardEngine::turnFaceDown(int cardIndex)

@@ -20,6 +20,8 @@ constexpr int CardCount = CardRows * CardColumns;
 constexpr int PairCount = CardCount / 2;
 constexpr int PauseMilliseconds = 500;
 constexpr int ClockTickMilliseconds = 1000;
+// The countdown is said aloud when it starts and once more with this many seconds left.
+constexpr int SecondsLeftToWarnOf = 10;
 
 // A card keeps its index (row * 6 + column) in Tag and its state in Hint:
 // "-1" while it lies face down, the decimal face value while it is face up.
@@ -94,6 +96,10 @@ public:
 signals:
     void cardChanged(int cardIndex);
     void statusChanged(const QString& text);
+    // A line worth saying aloud to a child who cannot see the status line:
+    // the score when a try ends, the end of a game, the countdown when it
+    // starts and when ten seconds are left, and the time running out.
+    void outcome(const QString& line);
     void playEnabledChanged(bool enabled);
     // The outermost card press has been played to its end.
     void pressFinished();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/DisplayPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -38,3 +39,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace kippamoo::app
+
+// The display Qt would ask for, as the Wayland fallback reads it: its
+// platform variable first, then the session's type, which Qt does not follow
+// on GNOME.
+TEST(DisplayPlatform, waylandIsAskedForAsQtDecides)
+{
+    struct Case {
+        const char* variable;
+        const char* session;
+        const char* desktops;
+        bool wayland;
+    };
+    const Case cases[] = {
+        {"", "", "", false},           {"wayland", "", "", true},     {"wayland-egl", "x11", "", true},
+        {"xcb", "wayland", "", false}, {"", "wayland", "KDE:", true}, {"", "wayland", "ubuntu:GNOME:", false},
+        {"", "x11", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kippamoo::platform::asksForWayland(c.variable, c.session, c.desktops), c.wayland)
+            << c.variable << " / " << c.session << " / " << c.desktops;
+}

@@ -11,17 +11,22 @@
 #include "options/volcontrl.h"
 
 #include "platform/WebLink.h"
+#include "widgets/Assistive.h"
 #include "widgets/FlatButton.h"
 
+#include "tests/support/ContrastRatio.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/RecordingMessageBoxes.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -125,23 +130,56 @@ TEST(MainMenuKeyboard, theArrowsMoveTheHoverLookAndThePreview)
         EXPECT_EQ(running.menu().menuButton(index)->focusPolicy(), Qt::NoFocus);
 }
 
-// The frame the keyboard shows is the very frame the pointer shows.
-TEST(MainMenuKeyboard, theKeyboardsFrameLooksLikeThePointers)
+// The keyboard's highlight is a light ring around the whole button, at least
+// 2 pixels thick, that stands at 3:1 or better against the menu's dark panel
+// on both sides of it; the pointer's hover frame stays as it was.
+TEST(MainMenuKeyboard, theKeyboardsRingStandsOutAroundTheWholeButton)
 {
-    KeyedMenu running;
-    widgets::FlatButton* shapes = running.menu().gameButton(2);
-    const QImage plain = shapes->grab().toImage();
-    QTest::mouseMove(&running.menu(), centreOf(shapes));
-    const QImage pointed = shapes->grab().toImage();
-    ASSERT_NE(pointed, plain);
-    QTest::mouseMove(&running.menu(), BareMenu); // the bare margin
-    ASSERT_EQ(shapes->grab().toImage(), plain);
+    for (int index : {0, 4, 9, TMainForm::optionsButtonIndex(), TMainForm::closeButtonIndex()}) {
+        SCOPED_TRACE(index);
+        KeyedMenu running;
+        TMainForm& menu = running.menu();
+        widgets::FlatButton* button = menu.menuButton(index);
+        const QImage before = menu.grab().toImage();
+        QTest::mouseMove(&menu, centreOf(button));
+        const QImage pointed = button->grab().toImage();
+        QTest::mouseMove(&menu, BareMenu);
+        while (menu.highlightedButton() != index)
+            running.key(index >= TMainForm::optionsButtonIndex() &&
+                                menu.highlightedButton() == TMainForm::optionsButtonIndex()
+                            ? Qt::Key_Right
+                            : Qt::Key_Down);
+        const QImage ringed = menu.grab().toImage();
+        EXPECT_NE(button->grab().toImage(), pointed);
 
-    running.key(Qt::Key_Down);
-    running.key(Qt::Key_Down);
-    running.key(Qt::Key_Down);
-    ASSERT_EQ(running.menu().highlightedButton(), 2);
-    EXPECT_EQ(shapes->grab().toImage(), pointed);
+        const qreal ratio = ringed.devicePixelRatio();
+        const QRect area = button->geometry();
+        const int band = int(widgets::FlatButton::keyboardRing.outerBand * ratio);
+        EXPECT_GE(widgets::FlatButton::keyboardRing.outerBand, 2);
+        // Every pixel of the ring along each side, against what lies just
+        // outside it before the highlight and just inside it.
+        const auto pixel = [&](const QImage& image, QPoint at) { return image.pixel(at * ratio); };
+        double least = 21;
+        QPoint worst;
+        const auto measure = [&](QPoint ring, QPoint outward) {
+            const double contrast =
+                std::min(test::contrastRatio(pixel(ringed, ring), pixel(before, ring + outward)),
+                         test::contrastRatio(pixel(ringed, ring), pixel(ringed, ring - outward * band)));
+            if (contrast < least) {
+                least = contrast;
+                worst = ring;
+            }
+        };
+        for (int x = area.left() + band; x <= area.right() - band; ++x) {
+            measure(QPoint(x, area.top()), QPoint(0, -1));
+            measure(QPoint(x, area.bottom()), QPoint(0, 1));
+        }
+        for (int y = area.top() + band; y <= area.bottom() - band; ++y) {
+            measure(QPoint(area.left(), y), QPoint(-1, 0));
+            measure(QPoint(area.right(), y), QPoint(1, 0));
+        }
+        EXPECT_GE(least, 3.0) << "at " << worst.x() << ", " << worst.y();
+    }
 }
 
 // A mouse user sees what they always saw: the pointer moving or pressing
@@ -252,6 +290,90 @@ TEST(MainMenuKeyboard, enterOnCloseEndsTheProgram)
     EXPECT_FALSE(running.menu().isVisible());
 }
 
+// Ctrl+Q ends the program as Close does, from the menu and from the windows
+// shown over it, which block every other key to the menu.
+TEST(MainMenuKeyboard, controlQEndsTheProgramFromEveryWindow)
+{
+    struct Case {
+        const char* where;
+        std::function<QWidget*(KeyedMenu&)> window;
+        std::function<void(KeyedMenu&)> open;
+    };
+    const Case cases[] = {
+        {"the menu", [](KeyedMenu& m) -> QWidget* { return &m.menu(); }, [](KeyedMenu&) {}},
+        {"a board", [](KeyedMenu& m) -> QWidget* { return &m.program.board(3); },
+         [](KeyedMenu& m) { m.menu().GameButtonClick(3); }},
+        {"the options", [](KeyedMenu& m) -> QWidget* { return &m.program.volumeControl(); },
+         [](KeyedMenu& m) { m.menu().SpeedButton12Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        KeyedMenu running;
+        QWidget* window = c.window(running);
+        QMetaObject::invokeMethod(
+            &running.menu(),
+            [&] {
+                QMetaObject::invokeMethod(
+                    window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); },
+                    Qt::QueuedConnection);
+                c.open(running);
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(running.menu().isVisible());
+        EXPECT_TRUE(running.time.endRequested());
+    }
+}
+
+// A screen reader's press on a menu button does nothing while a board or the
+// options are open over the menu, as a click would; it presses it otherwise.
+TEST(MainMenuForScreenReaders, aPressOnTheBlockedMenuDoesNothing)
+{
+    KeyedMenu running;
+    TMainForm& menu = running.menu();
+    boards::BoardForm& shapes = running.program.board(2);
+    auto press = [](QWidget* button) {
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char* over;
+        std::function<void()> open;
+        QWidget* window;
+    };
+    const Case cases[] = {
+        {"a board", [&] { menu.GameButtonClick(0); }, &running.program.board(0)},
+        {"the options", [&] { menu.SpeedButton12Click(); }, &running.program.volumeControl()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.over);
+        bool shapesOpened = true;
+        QMetaObject::invokeMethod(
+            c.window,
+            [&] {
+                press(menu.gameButton(2));
+                shapesOpened = shapes.isVisible();
+                if (shapesOpened)
+                    shapes.close();
+                c.window->close();
+            },
+            Qt::QueuedConnection);
+        c.open();
+        EXPECT_FALSE(shapesOpened);
+    }
+    QTimer closer; // closes the board once it is open, so that the test goes on
+    closer.callOnTimeout([&] {
+        if (shapes.isVisible())
+            shapes.close();
+    });
+    closer.start(0);
+    bool opened = false;
+    QObject::connect(&shapes, &QDialog::finished, [&] { opened = true; });
+    press(menu.gameButton(2));
+    EXPECT_TRUE(opened) << "the press works on the menu itself";
+}
+
 // What a screen reader hears of the menu: the buttons by their captions, the
 // blank link as "Visit Website", and the preview by the board it shows.
 TEST(MainMenuForScreenReaders, theButtonsTheLinkAndThePreviewAreNamed)
@@ -291,4 +413,50 @@ TEST(MainMenuForScreenReaders, theButtonsTheLinkAndThePreviewAreNamed)
     EXPECT_EQ(preview->text(QAccessible::Name), "Preview of Picture - Word Pairs");
     QTest::mouseMove(&menu, BareMenu + QPoint(0, 20));
     EXPECT_EQ(preview->text(QAccessible::Name), "Preview");
+}
+
+// A screen reader is on the first game button from the start, without any
+// button taking the keyboard; it follows the highlight, and comes back to it
+// when a board or the options close.
+TEST(MainMenuForScreenReaders, theFocusStartsOnTheFirstGameButtonAndComesBackToTheHighlight)
+{
+    KeyedMenu running;
+    TMainForm& menu = running.menu();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    auto state = [&](int index) { return QAccessible::queryAccessibleInterface(menu.menuButton(index))->state(); };
+    EXPECT_TRUE(state(0).focusable);
+    EXPECT_TRUE(state(0).focused);
+    EXPECT_FALSE(state(1).focused);
+    for (int index = 0; index < TMainForm::menuButtonCount(); ++index)
+        EXPECT_FALSE(menu.menuButton(index)->hasFocus());
+
+    running.key(Qt::Key_Down);
+    running.key(Qt::Key_Down);
+    EXPECT_TRUE(state(1).focused);
+    EXPECT_FALSE(state(0).focused);
+
+    struct Case {
+        const char* name;
+        QWidget* window;
+    };
+    const Case cases[] = {
+        {"a board", &running.program.board(1)},
+        {"the options", &running.program.volumeControl()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.window == &running.program.volumeControl()) {
+            for (int step = 0; step < 12; ++step)
+                running.key(Qt::Key_Down);
+        }
+        const int highlighted = menu.highlightedButton();
+        QMetaObject::invokeMethod(
+            c.window, [&] { QTest::keyClick(c.window, Qt::Key_Escape); }, Qt::QueuedConnection);
+        running.key(Qt::Key_Return);
+        EXPECT_FALSE(c.window->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isActiveWindow(); }));
+        EXPECT_TRUE(state(highlighted).focused);
+        EXPECT_EQ(widgets::assistiveFocus(), menu.menuButton(highlighted));
+    }
 }

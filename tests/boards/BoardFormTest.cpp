@@ -179,11 +179,46 @@ TEST(BoardWindow, theGameIsKeptBetweenShowings)
     EXPECT_EQ(board.form.ScoreLabel()->text(), status);
 }
 
-TEST(BoardWindow, escapeDoesNotLeaveTheBoard)
+// Escape and Ctrl+W leave the board as its cross does: at once between tries,
+// after the try is played out during a pause, with the game kept; the same
+// keys with other modifiers do nothing.
+TEST(BoardWindow, escapeAndControlWLeaveTheBoardAsTheCrossDoes)
 {
-    PictureBoard board;
-    QTest::keyClick(&board.form, Qt::Key_Escape);
-    EXPECT_TRUE(board.form.isVisible());
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool duringPause;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false, true},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, false, true},
+        {"Escape during a pause", Qt::Key_Escape, Qt::NoModifier, true, true},
+        {"Ctrl+W during a pause", Qt::Key_W, Qt::ControlModifier, true, true},
+        {"W alone", Qt::Key_W, Qt::NoModifier, false, false},
+        {"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureBoard board;
+        const auto [first, second] = board.aPair();
+        board.clickCard(first);
+        bool visibleDuringPause = true;
+        if (c.duringPause) {
+            board.time.at(250, [&] {
+                QTest::keyClick(&board.form, c.key, c.modifiers);
+                visibleDuringPause = board.form.isVisible();
+            });
+            board.clickCard(second);
+        } else {
+            QTest::keyClick(&board.form, c.key, c.modifiers);
+        }
+        EXPECT_TRUE(visibleDuringPause);
+        EXPECT_EQ(board.form.isVisible(), !c.closes);
+        EXPECT_EQ(board.state().Turns, c.duringPause ? 2 : 1);
+        EXPECT_EQ(board.state().Matches, c.duringPause ? 1 : 0);
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "boards/CardWidget.h"
 #include "boards/pairsu.h"
 
+#include "widgets/Assistive.h"
 #include "widgets/FlatButton.h"
 
 #include "tests/support/DealtCards.h"
@@ -17,9 +18,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+
 #include <QKeySequence>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -274,13 +277,81 @@ TEST(BoardKeyboard, fTwoDealsANewGameOnlyWhilePlayIsEnabled)
     EXPECT_TRUE(board.form.engine().clockRunning());
 }
 
-TEST(BoardKeyboard, escapeStillDoesNotLeaveTheBoardWithTheHighlightShown)
+// Escape leaves the board with the highlight shown, and the highlight is
+// still there when the board shows again.
+TEST(BoardKeyboard, escapeLeavesTheBoardAndTheHighlightWaitsWhereItWas)
 {
     KeyedBoard board;
     board.highlight(9);
     board.key(Qt::Key_Escape);
-    EXPECT_TRUE(board.form.isVisible());
+    EXPECT_FALSE(board.form.isVisible());
+    board.form.show();
     EXPECT_EQ(board.form.highlightedCard(), 9);
+}
+
+// What a screen reader is given to say on its own, in the words of the status
+// line: the score when a try ends (not at its first card), the end of a game
+// instead of its last score, the countdown at its start and at ten seconds
+// left, and the time running out; nothing at the other ticks.
+TEST(SpokenOutcomes, triesTheEndAndTheCountdownAreSaidAndNothingEachSecond)
+{
+    struct Case {
+        const char* name;
+        bool countdown;
+        std::function<void(KeyedBoard&)> play;
+        QStringList said;
+    };
+    const auto aMissThenAPair = [](KeyedBoard& b) {
+        const auto [first, second] = b.aPair();
+        b.turnWithKey(first);
+        b.turnWithKey(b.noPartnerOf(first));
+        b.turnWithKey(first);
+        b.turnWithKey(second);
+    };
+    const auto wholeGame = [](KeyedBoard& b) {
+        const boards::BoardState& state = b.state();
+        for (int first = 0; first < CardCount; ++first)
+            for (int second = first + 1; second < CardCount && state.Cards[first].isFaceDown(); ++second)
+                if (state.Cards[second].isFaceDown() && state.CardValues[first] == state.CardValues[second]) {
+                    b.form.engine().CoverMouseDown(first);
+                    b.form.engine().CoverMouseDown(second);
+                }
+    };
+    const Case cases[] = {
+        {"a miss and a pair", false, aMissThenAPair, {"Score: 0 in 1 Tries", "Score: 1 in 2 Tries"}},
+        {"a whole game",
+         false,
+         wholeGame,
+         {"Score: 1 in 1 Tries", "Score: 2 in 2 Tries", "Score: 3 in 3 Tries", "Score: 4 in 4 Tries",
+          "Score: 5 in 5 Tries", "Score: 6 in 6 Tries", "Score: 7 in 7 Tries", "Score: 8 in 8 Tries",
+          "Score: 9 in 9 Tries", "Score: 10 in 10 Tries", "Score: 11 in 11 Tries",
+          "You completed the game in 12 tries!"}},
+        {"the time runs out",
+         true,
+         [](KeyedBoard& b) { b.time.advanceBy(30'000); },
+         {"Countdown: 30", "Countdown: 10", "Time's Up - You Scored: 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyedBoard board;
+        QStringList said;
+        QObject::connect(&board.form.engine(), &boards::BoardEngine::outcome,
+                         [&said](const QString& line) { said.append(line); });
+        board.host.CountdownOn = c.countdown;
+        board.host.CountdownSeconds = 30;
+        board.form.hide();
+        board.form.show();
+        c.play(board);
+        EXPECT_EQ(said, c.said);
+
+        // Said through a notification that shows itself anew with each line.
+        widgets::Announcer* announcer = board.form.announcer();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+        EXPECT_EQ(accessible->role(), QAccessible::Notification);
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.said.back());
+        EXPECT_TRUE(announcer->isVisible());
+        EXPECT_EQ(announcer->width() * announcer->height(), 1) << "it takes no room";
+    }
 }
 
 // Each card tells a screen reader its place and whether it is face down or,
@@ -357,11 +428,21 @@ TEST(CardNames, thePressActionTurnsTheCardLikeAPress)
     EXPECT_EQ(board.state().Turns, 1);
 }
 
+// Each board is named by its title, whatever the window's own text.
+TEST(CardNames, eachBoardIsNamedByItsTitle)
+{
+    for (const boards::BoardDefinition& definition : boards::boardCatalogue()) {
+        KeyedBoard board(definition);
+        EXPECT_EQ(board.spokenName(&board.form), definition.title);
+        EXPECT_EQ(board.form.windowTitle(), definition.windowText);
+    }
+}
+
 TEST(CardNames, thePlayAndCloseButtonsAreNamed)
 {
     KeyedBoard board;
     EXPECT_EQ(board.spokenName(board.form.PlayBtn()), "Play");
-    EXPECT_EQ(board.spokenName(board.form.closeButton()), "Close");
+    EXPECT_EQ(board.spokenName(board.form.closeButton()), "Back to the menu");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(board.form.closeButton())->role(), QAccessible::Button);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(board.form.PlayBtn())->text(QAccessible::Description).isEmpty());
 }

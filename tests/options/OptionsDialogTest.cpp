@@ -184,29 +184,46 @@ TEST(OptionsVolumes, withoutVolumeControlTheSliderMovesAndChangesNothing)
     EXPECT_TRUE(d.effects.written.isEmpty());
 }
 
-// Arrow keys move the effects slider by one and leave the music slider alone;
-// Page Up and Page Down move either by 256. Down is towards silence.
-TEST(OptionsVolumes, keyboardSteps)
+// The keys step the loudness in percent on both sliders: the arrows by 5, Page
+// Up and Page Down by 25, up and right louder; the ends hold, and a key at an
+// end still writes the volume, as any move does. A screen reader reads percent.
+TEST(OptionsVolumes, keysStepTheLoudnessInPercent)
 {
     struct Case {
         const char* name;
         bool music;
+        int startPercent;
         Qt::Key key;
-        int step;
+        int expectedPercent;
     };
     const Case cases[] = {
-        {"effects, down", false, Qt::Key_Down, 1},     {"effects, up", false, Qt::Key_Up, -1},
-        {"music, down", true, Qt::Key_Down, 0},        {"music, up", true, Qt::Key_Up, 0},
-        {"effects, page down", false, Qt::Key_PageDown, 256}, {"music, page up", true, Qt::Key_PageUp, -256},
+        {"effects, up", false, 50, Qt::Key_Up, 55},
+        {"effects, down", false, 50, Qt::Key_Down, 45},
+        {"music, up: the music slider moves by key too", true, 50, Qt::Key_Up, 55},
+        {"music, left", true, 50, Qt::Key_Left, 45},
+        {"music, right", true, 50, Qt::Key_Right, 55},
+        {"effects, page up", false, 50, Qt::Key_PageUp, 75},
+        {"music, page down", true, 50, Qt::Key_PageDown, 25},
+        {"full volume holds", false, 100, Qt::Key_Up, 100},
+        {"silence holds", true, 0, Qt::Key_PageDown, 0},
+        {"a step past silence stops at it", false, 3, Qt::Key_Down, 0},
+        {"a page past full volume stops at it", true, 90, Qt::Key_PageUp, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Dialog d;
         d.show();
         options::VolumeSlider* slider = c.music ? d.controls.TrackBar2 : d.controls.TrackBar1;
-        const int before = slider->value();
+        FakeVolume& device = c.music ? d.music : d.effects;
+        slider->setLoudnessPercent(c.startPercent);
+        device.written.clear();
         QTest::keyClick(slider, c.key);
-        EXPECT_EQ(slider->value(), before + c.step);
+        EXPECT_EQ(slider->loudnessPercent(), c.expectedPercent);
+        ASSERT_EQ(device.written.size(), 1);
+        const quint16 written = platform::stereo::left(device.written.front());
+        EXPECT_NEAR(written * 100.0 / 65535, c.expectedPercent, 0.5);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+        EXPECT_EQ(accessible->text(QAccessible::Value), QString("%1 percent").arg(c.expectedPercent));
     }
 }
 
@@ -377,6 +394,45 @@ TEST(OptionsClosing, eachCombinationOfTheBoxesAndTheList)
         EXPECT_EQ(settings.CountdownSeconds, c.seconds);
         EXPECT_EQ(running.deviceLog, c.device);
         EXPECT_EQ(menu.MediaPlayer1->isOpen(), c.sound);
+    }
+}
+
+// Return and the keypad's Enter close the dialog as OK does, from whichever
+// control has the keyboard, and its choices apply; Escape does the same.
+TEST(OptionsClosing, returnClosesTheDialogAsOkDoes)
+{
+    struct Case {
+        const char* name;
+        const char* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Return on the effects slider", "TrackBar1", Qt::Key_Return, Qt::NoModifier},
+        {"the keypad's Enter on the sound box", "SFXLabel", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Return on the closed seconds list", "CB1", Qt::Key_Return, Qt::NoModifier},
+        {"Escape on the music slider", "TrackBar2", Qt::Key_Escape, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningProgram running;
+        TVolumeControl& dialog = running.program.volumeControl();
+        bool stillOpen = false;
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&] {
+                Controls(dialog).CB1->setCurrentIndex(0);
+                auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(c.control));
+                control->setFocus();
+                QTest::keyClick(control, c.key, c.modifiers);
+                stillOpen = dialog.isVisible();
+                if (stillOpen)
+                    dialog.reject(); // so that the test goes on
+            },
+            Qt::QueuedConnection);
+        QTest::mouseClick(running.program.mainForm().SpeedButton12(), Qt::LeftButton);
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(running.menu().settings().CountdownSeconds, 10);
     }
 }
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real program in a real X window (Xvfb) with a private D-Bus
-# session and the AT-SPI accessibility bus, and checks with accessibility_tree.py
-# what a screen reader finds: the menu's buttons, link and preview, the cards
-# of a board opened from the keyboard, and the options dialog's controls.
+# Starts the real program in a real X window (Xvfb, no window manager) with a
+# private D-Bus session and the AT-SPI accessibility bus, and runs a Python
+# check that drives it with real keys and reads what a screen reader finds
+# (accessibility_tree.py, keys_only_walk.py). Then checks that the program
+# ended by itself with status 0 and left nothing in its working folder.
 # Skips (exit 77) with a message when the AT-SPI bus cannot be started here.
-#   accessibility_tree.sh PROGRAM
+#   with_accessibility_bus.sh PROGRAM CHECK.py
 set -euo pipefail
 
 program="$(realpath "$1")"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+check="$(realpath "$2")"
 skip() { echo "SKIP: $*"; exit 77; }
 
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is missing (Debian package at-spi2-core)"
@@ -47,24 +48,25 @@ for _ in $(seq 50); do
 done
 [ -n "$bus" ] || skip "the AT-SPI bus did not start: $(cat "$workdir/bus.log")"
 
-cd "$workdir"
+mkdir "$workdir/play"
+cd "$workdir/play"
 "$program" &
 pid=$!
 pids+=("$pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^Kippamoo$' >/dev/null || { echo "FAIL: no menu"; exit 1; }
-menu="$(xdotool search --onlyvisible --name '^Kippamoo$' | head -n 1)"
-xdotool windowfocus --sync "$menu" 2>/dev/null || true
 
 status=0
-/usr/bin/python3 "$here/accessibility_tree.py" "$pid" || status=$?
+/usr/bin/python3 "$check" "$pid" || status=$?
 
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end when Close was chosen from the keyboard"
+    echo "FAIL: the program did not end when it was closed from the keyboard"
     exit 1
 fi
 wait "$pid" || { echo "FAIL: the program exited with status $?"; exit 1; }
+left="$(ls -A "$workdir/play")"
+[ -z "$left" ] || { echo "FAIL: the program left files behind: $left"; exit 1; }
 exit "$status"
