@@ -69,7 +69,10 @@ wait "$pid" && status=0 || status=$?
 "$program" &
 pid=$!
 wait_for_window '^Kippamoo$' >/dev/null || fail "the main menu did not appear the second time"
-[ -e "$workdir/kippamoo.mid" ] || fail "no tune file while the program runs"
+# The first tune starts right after the menu's first paint; built with the
+# sanitizers, on a busy machine, that can take a few seconds.
+timeout 20 bash -c "until [ -e '$workdir/kippamoo.mid' ]; do sleep 0.1; done" \
+    || fail "no tune file while the program runs"
 kill -TERM "$pid"
 wait "$pid" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "after SIGTERM the program exited with status $status"
