@@ -49,15 +49,21 @@ ended() {
     [ -z "$(ls -A "$XDG_RUNTIME_DIR")" ] || fail "after $how the runtime directory holds: $(ls -A "$XDG_RUNTIME_DIR")"
 }
 
+# The first tune starts once the menu is up, seconds later on a busy machine or
+# in a sanitizer build: waits for its file, in the game's private folder.
+wait_for_tune_file() {
+    tune_file=
+    for _ in $(seq 200); do
+        tune_file="$(find "$XDG_RUNTIME_DIR" -name kippamoo.mid)"
+        [ -n "$tune_file" ] && break
+        sleep 0.1
+    done
+    [ -n "$tune_file" ] || fail "the game wrote no tune file in the runtime directory"
+}
+
 start
 # While it runs, its tune file is in a folder of its own in the runtime directory.
-tune_file=
-for _ in $(seq 100); do
-    tune_file="$(find "$XDG_RUNTIME_DIR" -name kippamoo.mid)"
-    [ -n "$tune_file" ] && break
-    sleep 0.1
-done
-[ -n "$tune_file" ] || fail "the game wrote no tune file in the runtime directory"
+wait_for_tune_file
 [ "$(dirname "$(dirname "$tune_file")")" = "$XDG_RUNTIME_DIR" ] || fail "the tune file is at $tune_file"
 # The installed game found its sound: the tune plays, with no error box over the menu.
 sleep 1
@@ -74,6 +80,13 @@ ended "SIGTERM"
 # Killed outright, the game cannot tidy up; the launcher still removes its folder.
 start
 game_pid="$(pgrep -P "$launcher_pid")" || fail "no game process under the launcher"
+# Killed once its private folder keeps the record of its tune, so that there is
+# something to take back.
+wait_for_tune_file
+for _ in $(seq 100); do
+    [ -n "$(find "$XDG_RUNTIME_DIR" -mindepth 2 -maxdepth 2 -path "$XDG_RUNTIME_DIR/kippamoo-*/*")" ] && break
+    sleep 0.1
+done
 kill -KILL "$game_pid"
 status=0
 wait "$launcher_pid" || status=$?

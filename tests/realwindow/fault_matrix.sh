@@ -59,9 +59,14 @@ wait_for_menu() {
     done
     sleep 0.5
 }
+# A program built with the sanitizers runs slower and checks its heap for leaks
+# on its way out: on a busy machine its end takes longer than a second, so for
+# it the limits below are ten times as long and only catch a hang.
+slowness=1
+ldd "$program" 2>/dev/null | grep -q libasan && slowness=10
 # ends_within SECONDS [PID]: waits for the program to end; sets status.
 ends_within() {
-    local target="${2:-$pid}" tenths=$(($1 * 10))
+    local target="${2:-$pid}" tenths=$(($1 * 10 * slowness))
     for ((i = 0; i < tenths; i++)); do
         kill -0 "$target" 2>/dev/null || break
         sleep 0.1
@@ -69,7 +74,7 @@ ends_within() {
     if kill -0 "$target" 2>/dev/null; then
         kill -KILL "$target"
         wait "$target" 2>/dev/null
-        fail "still running $1 s later"
+        fail "still running $(($1 * slowness)) s later"
     fi
     wait "$target" && status=0 || status=$?
     ended_after="0.$i s"
