@@ -50,7 +50,7 @@ ended() {
 }
 
 # The first tune starts once the menu is up, seconds later on a busy machine or
-# in a sanitizer build: waits for its file, in the game's private folder.
+# in a sanitizer build: waits for its file, in the runtime directory.
 wait_for_tune_file() {
     tune_file=
     for _ in $(seq 200); do
