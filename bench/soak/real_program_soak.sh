@@ -3,7 +3,8 @@
 # music playing into SDL's dummy output), as a child at the keyboard and mouse
 # would: game buttons, cards, the cross, Play, the options, the web link with
 # no browser and its box, keys of every kind the game answers. Prints the
-# memory once a minute, then how the program ended.
+# memory and how many tunes have played once a minute, then which tune first
+# played when, what the play pressed on, and how the program ended.
 #   real_program_soak.sh PROGRAM MINUTES [SEED]     (MINUTES may be a fraction)
 # Only "Close" and Ctrl+Q are never pressed, so the play lasts the whole time;
 # at the end Ctrl+Q closes the game, which must leave nothing behind.
@@ -36,6 +37,20 @@ memory() {
          END { printf "resident %.1f MB, anonymous %.1f MB", rss / 1024, anon / 1024 }' "/proc/$pid/smaps_rollup"
     awk '/\[heap\]/ { inheap = 1; next } /^[0-9a-f]+-/ { inheap = 0 }
          inheap && /^Rss:/ { heap += $2 } END { printf ", heap %.1f MB\n", heap / 1024 }' "/proc/$pid/smaps"
+}
+# The tunes heard so far, each named by the tune whose bytes the tune file
+# holds and when it was first heard: the sound font's samples of a tune's
+# instruments are read as it first plays.
+declare -A tune_named heard
+for tune in "$(dirname "$(realpath "$0")")"/../../resources/tunes/*.mid; do
+    tune_named[$(md5sum <"$tune" | cut -c1-32)]="$(basename "$tune" .mid)"
+done
+note_tune() {
+    local file name
+    file="$(find "$scratch/work" "$scratch/runtime" -name kippamoo.mid -type f 2>/dev/null | head -n 1)"
+    [ -n "$file" ] || return
+    name="${tune_named[$(md5sum <"$file" | cut -c1-32)]:-}"
+    [ -n "$name" ] && [ -z "${heard[$name]:-}" ] && heard[$name]=$(((SECONDS - start) / 60))
 }
 # The program's windows that are shown, bottom to top: without a window manager
 # the X server keeps them in that order, so the last one is in front.
@@ -89,13 +104,15 @@ while [ $((SECONDS - start)) -lt "$play_seconds" ]; do
     kill -0 "$pid" 2>/dev/null || { echo "the program ended during the play" >&2; wait "$pid"; exit 1; }
     act
     sleep 0.$((1 + RANDOM % 3))
+    [ $((SECONDS % 5)) -eq 0 ] && note_tune
     if [ $((SECONDS - start)) -ge "$next_report" ]; then
-        echo "minute $((next_report / 60)): $(memory)"
+        echo "minute $((next_report / 60)): $(memory), tunes heard ${#heard[@]}"
         next_report=$((next_report + 60))
     fi
 done
 
-echo "at the end: $(memory)"
+echo "at the end: $(memory), tunes heard ${#heard[@]}"
+echo "tunes first heard: $(for name in "${!heard[@]}"; do printf '%s in minute %d, ' "$name" "${heard[$name]}"; done | sed 's/, $//')"
 echo "actions, by the window in front: $(for name in "${!actions[@]}"; do printf '%s %d, ' "$name" "${actions[$name]}"; done | sed 's/, $//')"
 xdotool key ctrl+q
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
